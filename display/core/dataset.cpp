@@ -1,0 +1,118 @@
+#include "dataset.h"
+
+#include "globals.h"
+#include "recordfile.h"
+
+namespace dataset {
+
+QString congressFile(int congress, bool isHouse, const QString &ext) {
+    return isHouse ? gHouseDir + QString::number(congress) + ext
+                   : gSenateDir + QString::number(congress) + QLatin1Char('s') + ext;
+}
+
+QString rollCallFile(int congress, int rollCall, bool isHouse, const QString &ext) {
+    const QString stem = QString::number(congress) + QLatin1Char('_') + QString::number(rollCall);
+    return isHouse ? gHouseDir + stem + ext : gSenateDir + stem + QLatin1Char('s') + ext;
+}
+
+QString mainFile(const QString &name) { return gMainDir + name; }
+
+HouseRec readHouseRec(int congress) {
+    RecordFile f(mainFile(QStringLiteral("houses.dat")), records::kHouseLength);
+    return f.read(congress, records::decodeHouse);
+}
+
+CongressSize readCongressSize(int congress, bool isHouse) {
+    CongressSize size;
+    QString path;
+    if (isHouse) {
+        const HouseRec h = readHouseRec(congress);
+        size = {h.legislators, h.rollCalls};
+        path = mainFile(QStringLiteral("houses.dat"));
+    } else {
+        RecordFile f(mainFile(QStringLiteral("senates.dat")), records::kSenateLength);
+        const SenateRec s = f.read(congress, records::decodeSenate);
+        size = {s.legislators, s.rollCalls};
+        path = f.path();
+    }
+    if (size.legislators < 0 || size.rollCalls < 0)
+        throw DataError(QStringLiteral("Record %1 of the file \"%2\" is damaged: it gives %3 legislators and %4 roll calls.")
+                            .arg(congress)
+                            .arg(path)
+                            .arg(size.legislators)
+                            .arg(size.rollCalls));
+    return size;
+}
+
+std::vector<LegislatorRec> readLegislators(int congress, bool isHouse, int count, bool useNewData) {
+    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".lcr")), LegislatorRecordLength(useNewData));
+    f.requireRecords(count);
+    std::vector<LegislatorRec> out;
+    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int k = 1; k <= count; ++k)
+        out.push_back(useNewData ? ConvertLegislatorRecord(f.read(k, records::decodeLegislatorNew))
+                                 : f.read(k, records::decodeLegislator));
+    return out;
+}
+
+std::vector<RollCallRec> readRollCalls(int congress, bool isHouse, int count, bool useNewData) {
+    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
+    f.requireRecords(count);
+    std::vector<RollCallRec> out;
+    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int r = 1; r <= count; ++r)
+        out.push_back(useNewData ? ConvertRollCallRecord(f.read(r, records::decodeRollCallNew))
+                                 : f.read(r, records::decodeRollCall));
+    return out;
+}
+
+std::vector<RollCallRecNew> readRollCallsNew(int congress, bool isHouse, int count) {
+    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), records::kRollCallNewLength);
+    f.requireRecords(count);
+    std::vector<RollCallRecNew> out;
+    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int r = 1; r <= count; ++r)
+        out.push_back(f.read(r, records::decodeRollCallNew));
+    return out;
+}
+
+RollCallRec readRollCall(int congress, bool isHouse, int rollCall, bool useNewData) {
+    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
+    return useNewData ? ConvertRollCallRecord(f.read(rollCall, records::decodeRollCallNew))
+                      : f.read(rollCall, records::decodeRollCall);
+}
+
+StateTable::StateTable() : m_path(mainFile(QStringLiteral("state.dat"))) {
+    RecordFile f(m_path, records::kStateLength);
+    m_states.reserve(static_cast<size_t>(f.recordCount()));
+    for (int i = 1; i <= f.recordCount(); ++i)
+        m_states.push_back(f.read(i, records::decodeState));
+}
+
+const StateRec &StateTable::state(int code) const {
+    if (!has(code))
+        throw DataError(QStringLiteral("The state code %1 is not a record of the file \"%2\" (%3 records).")
+                            .arg(code)
+                            .arg(m_path)
+                            .arg(count()));
+    return m_states[static_cast<size_t>(code - 1)];
+}
+
+std::vector<PartyRec> readParties(int maxRecords) {
+    RecordFile f(mainFile(QStringLiteral("party.dat")), records::kPartyLength);
+    std::vector<PartyRec> out;
+    const int n = qMin(maxRecords, f.recordCount());
+    for (int i = 1; i <= n; ++i)
+        out.push_back(f.read(i, records::decodeParty));
+    return out;
+}
+
+std::vector<TokenRec> readTokens() {
+    RecordFile f(mainFile(QStringLiteral("token.dat")), records::kTokenLength);
+    std::vector<TokenRec> out;
+    for (int i = 1; i <= f.recordCount(); ++i)
+        out.push_back(f.read(i, records::decodeToken));
+    return out;
+}
+
+} // namespace dataset

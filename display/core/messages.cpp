@@ -1,0 +1,35 @@
+#include "messages.h"
+
+#include <cstdio>
+
+namespace messages {
+const char kErrorTitle[] = "Tallyscope Error";
+const char kOutputTitle[] = "Tallyscope Output";
+const char kProgramTitle[] = "Tallyscope for Windows";
+} // namespace messages
+
+namespace {
+class StderrSink : public MessageSink {
+public:
+    void error(const QString &text) override { std::fprintf(stderr, "%s: %s\n", messages::kErrorTitle, qPrintable(text)); }
+    void message(const QString &title, const QString &text) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    bool confirm(const QString &, const QString &) override { return false; }
+};
+StderrSink defaultSink;
+MessageSink *current = &defaultSink;
+} // namespace
+
+void SetMessageSink(MessageSink *sink) { current = sink ? sink : &defaultSink; }
+MessageSink &messageSink() { return *current; }
+
+void ShowError(const QString &text) { current->error(text); }
+void ShowMessage(const QString &title, const QString &text) { current->message(title, text); }
+void ShowSavedMessage(const QString &fileName) {
+    ShowMessage(QString::fromLatin1(messages::kOutputTitle),
+                QStringLiteral("Output operation was successful. ") + QChar(13) + QStringLiteral("File saved as ") + fileName);
+}
+QString ErrorWhile(const QString &what, const QString &activity) {
+    return QStringLiteral("An error (") + what + QStringLiteral(") has occurred while ") + activity + QLatin1Char('.');
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Every message box of the program goes through one sink, so tests can capture the texts. The
+// windows install a sink that shows real boxes.
+
+#include <QString>
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void error(const QString &text) = 0;                          // beep + "Tallyscope Error"
+    virtual void message(const QString &title, const QString &text) = 0; // OK box, no icon
+    virtual bool confirm(const QString &title, const QString &text) = 0; // OK / Cancel, question icon
+};
+
+// The sink in use; nullptr restores the default, which writes to standard error and answers
+// confirmations with Cancel.
+void SetMessageSink(MessageSink *sink);
+MessageSink &messageSink();
+
+void ShowError(const QString &text);
+void ShowMessage(const QString &title, const QString &text);
+void ShowSavedMessage(const QString &fileName);
+// "An error (" + what + ") has occurred while " + activity + "."
+QString ErrorWhile(const QString &what, const QString &activity);
+
+namespace messages {
+extern const char kErrorTitle[];  // "Tallyscope Error"
+extern const char kOutputTitle[]; // "Tallyscope Output"
+extern const char kProgramTitle[]; // "Tallyscope for Windows"
+} // namespace messages

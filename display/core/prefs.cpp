@@ -1,0 +1,105 @@
+#include "prefs.h"
+
+#include "bytecursor.h"
+#include "dataerror.h"
+#include "recordfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+PrefsRecord PrefsRecord::decode(const QByteArray &record) {
+    PrefsRecord p;
+    p.raw = record.left(kLength);
+    if (p.raw.size() < kLength)
+        throw DataError(QStringLiteral("the preference record holds %1 bytes, not %2").arg(p.raw.size()).arg(kLength));
+    ByteReader in(p.raw);
+    in.seek(60);
+    p.DefaultView = static_cast<char>(in.u8());
+    p.TokenCase = static_cast<char>(in.u8());
+    p.YeaColor = in.i32();
+    p.NayColor = in.i32();
+    p.NAColor = in.i32();
+    p.BackColor = in.i32();
+    in.seek(116);
+    p.YeaNayColor = in.i32();
+    p.NayYeaColor = in.i32();
+    p.DefaultHouse = in.i16();
+    in.seek(144);
+    p.StartColor = in.i32();
+    p.EndColor = in.i32();
+    p.NoMatchColor = in.i32();
+    p.YNSenColor = in.i32();
+    return p;
+}
+
+QByteArray PrefsRecord::encode() const {
+    QByteArray out = raw.left(kLength);
+    if (out.size() < kLength)
+        out.append(QByteArray(kLength - out.size(), '\0'));
+    ByteWriter w(out);
+    w.seek(60);
+    w.u8(static_cast<uint8_t>(DefaultView));
+    w.u8(static_cast<uint8_t>(TokenCase));
+    w.i32(YeaColor);
+    w.i32(NayColor);
+    w.i32(NAColor);
+    w.i32(BackColor);
+    w.seek(116);
+    w.i32(YeaNayColor);
+    w.i32(NayYeaColor);
+    w.i16(DefaultHouse);
+    w.seek(144);
+    w.i32(StartColor);
+    w.i32(EndColor);
+    w.i32(NoMatchColor);
+    w.i32(YNSenColor);
+    return out;
+}
+
+namespace prefs {
+
+PrefsRecord readFile(const QString &path) {
+    RecordFile file(path, PrefsRecord::kLength);
+    return file.read(1, PrefsRecord::decode);
+}
+
+bool writeFile(const QString &path, const PrefsRecord &p, QString *error) {
+    QByteArray content = p.encode();
+    {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly)) {
+            const QByteArray rest = old.readAll();
+            if (rest.size() > PrefsRecord::kLength)
+                content.append(rest.mid(PrefsRecord::kLength));
+        }
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace prefs
+
+namespace palette {
+
+const char *name(int i) {
+    static const char *names[kCount] = {"Black",       "Blue",         "Green",       "Cyan",
+                                        "Red",         "Magenta",      "Yellow",      "White",
+                                        "Gray",        "Light Blue",   "Light Green", "Light Cyan",
+                                        "Light Red",   "Light Magenta", "Light Yellow", "Bright White"};
+    return i >= 0 && i < kCount ? names[i] : "";
+}
+
+uint32_t rgb(int i) {
+    static const uint32_t colours[kCount] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                             0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                             0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return i >= 0 && i < kCount ? colours[i] : 0;
+}
+
+} // namespace palette
