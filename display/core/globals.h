@@ -37,7 +37,7 @@ struct RollCallRow {
 // A line of the current code file.
 struct CodeLine {
     QByteArray text; // 1 the text
-    int16_t code = 0; // 2 the numeric code
+    QByteArray code; // 2 the code: the first three characters of the line, as text
 };
 
 struct TrackedLegislator {

@@ -1,0 +1,49 @@
+# Test helpers shared by every folder.
+#
+#   tally_gtest_folder(<dir> LABEL lib|ui LIBS <targets...>)
+#       one test executable per <dir>/*_test.cpp, named after the file, its cases registered
+#       with ctest under the label. ui tests get QT_QPA_PLATFORM=offscreen.
+#   tally_screenshot_test(<name> SOURCES <files...> LIBS <targets...>)
+#       a window test that runs under Xvfb (xvfb-run) and saves PNGs into
+#       ${CMAKE_BINARY_DIR}/screenshots (the environment variable TALLY_SCREENSHOT_DIR).
+
+find_program(XVFB_RUN xvfb-run)
+set(TALLY_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)
+
+function(tally_gtest_folder dir)
+  cmake_parse_arguments(T "" "LABEL" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(name ${src} NAME_WE)
+    get_filename_component(folder ${dir} NAME)
+    get_filename_component(parent ${dir} DIRECTORY)
+    get_filename_component(parent ${parent} NAME)
+    set(exe ${parent}_${folder}_${name})
+    add_executable(${exe} ${src})
+    target_link_libraries(${exe} PRIVATE ${T_LIBS})
+    if(T_LABEL STREQUAL "ui")
+      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+      gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALLY_SCREENSHOT_DIR=${TALLY_SCREENSHOT_DIR}")
+    else()
+      gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${T_LABEL})
+    endif()
+  endforeach()
+endfunction()
+
+function(tally_screenshot_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  if(XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS "ui;screenshot"
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;TALLY_SCREENSHOT_DIR=${TALLY_SCREENSHOT_DIR}")
+  else()
+    add_test(NAME ${name} COMMAND $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS "ui;screenshot"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALLY_SCREENSHOT_DIR=${TALLY_SCREENSHOT_DIR}")
+  endif()
+endfunction()

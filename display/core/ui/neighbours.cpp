@@ -1,0 +1,23 @@
+#include "neighbours.h"
+
+#include "messages.h"
+
+namespace neighbours {
+namespace {
+GeographicMap *gGeographic = nullptr;
+Analyses *gAnalyses = nullptr;
+IdeologicalMap *gIdeological = nullptr;
+} // namespace
+
+GeographicMap *geographicMap() { return gGeographic; }
+Analyses *analyses() { return gAnalyses; }
+IdeologicalMap *ideologicalMap() { return gIdeological; }
+void setGeographicMap(GeographicMap *m) { gGeographic = m; }
+void setAnalyses(Analyses *a) { gAnalyses = a; }
+void setIdeologicalMap(IdeologicalMap *m) { gIdeological = m; }
+
+void NotAvailable(const QString &what) {
+    ShowError(QStringLiteral("The %1 is not available in this version of Tallyscope for Windows.").arg(what));
+}
+
+} // namespace neighbours

@@ -1,0 +1,96 @@
+#pragma once
+// Windows of subsystems that the core, the search and the ideological map reach only through a
+// narrow interface: the geographic map (frmUSMap and its controls, the import window), the
+// analyses (rating, tracking) and the attachment viewer. Each such subsystem registers its
+// implementation at start-up; until it does, the accessor returns nullptr and the caller tells the
+// user that the display is not available (see NotAvailable()).
+
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace neighbours {
+
+// The self-drawn geographic map's drawing surface, as the find window uses it.
+class MapSurface {
+public:
+    virtual ~MapSurface() = default;
+    // Scale in map coordinates (the height may be negative).
+    virtual double scaleLeft() const = 0;
+    virtual double scaleTop() const = 0;
+    virtual double scaleWidth() const = 0;
+    virtual double scaleHeight() const = 0;
+    // The RGB colour at a map point, or -1 outside the drawing.
+    virtual long colourAt(double x, double y) const = 0;
+    virtual QRgb foreColour() const = 0; // colour of the area borders
+    // Fills from (x, y) up to the border colour with `fill`.
+    virtual void floodFill(double x, double y, QRgb border, QRgb fill) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2, QRgb colour) = 0;
+    virtual void refresh() = 0;
+};
+
+// A shape of the GIS map found by an attribute search, to be flashed.
+class GisSearch {
+public:
+    virtual ~GisSearch() = default;
+    // Searches layer "STATES" or "cd104" with an expression such as STATE_FIPS = '06' and flashes
+    // every shape found `times` times. Returns the number of shapes found.
+    virtual int searchAndFlash(const QString &layer, const QString &expression, int times) = 0;
+};
+
+class GeographicMap {
+public:
+    virtual ~GeographicMap() = default;
+    virtual void show() = 0;         // loads if needed; the load draws the roll call at gCurSel
+    virtual void close() = 0;        // nothing when not open
+    virtual bool isLoaded() const = 0;
+    virtual QSize frameSize() const = 0; // outer size in pixels
+    virtual void move(const QPoint &topLeft) = 0;
+    // Exports the current GIS view: kind 1 bitmap, 0 Windows metafile; throws on failure.
+    virtual void exportPicture(int kind, const QString &fileName, double scale) = 0;
+    // Shows the window's print dialog; false when the user cancels.
+    virtual bool showPrintDialog() = 0;
+    virtual bool isGisMode() const = 0;
+    virtual MapSurface *surface() = 0;   // the self-drawn map, or nullptr
+    virtual GisSearch *gis() = 0;        // the GIS map, or nullptr
+    virtual void showImport() = 0;       // frmImport, modeless
+};
+
+class Analyses {
+public:
+    virtual ~Analyses() = default;
+    virtual void showRating() = 0;                 // frmRating, modeless, from lstSelected
+    virtual void clearTrackList() = 0;             // touching frmTrack.lstTrack loads it
+    virtual void appendTrackLine(const QString &line) = 0;
+    virtual void showTrack() = 0;
+    virtual void openTextAttachment(int congress, int kind) = 0;
+    virtual void openAudioAttachment(int kind) = 0;
+    virtual void openPictureAttachment(int kind) = 0;
+};
+
+// The ideological map window as the list window and the geographic map reach it.
+class IdeologicalMap {
+public:
+    virtual ~IdeologicalMap() = default;
+    virtual void show() = 0;
+    virtual void close() = 0;
+    virtual bool isLoaded() const = 0;
+};
+
+GeographicMap *geographicMap();
+Analyses *analyses();
+IdeologicalMap *ideologicalMap();
+void setGeographicMap(GeographicMap *);
+void setAnalyses(Analyses *);
+void setIdeologicalMap(IdeologicalMap *);
+
+// "The <what> is not available in this version of Tallyscope for Windows." as an error box.
+void NotAvailable(const QString &what);
+
+} // namespace neighbours

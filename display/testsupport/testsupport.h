@@ -1,0 +1,77 @@
+#pragma once
+// Helpers shared by the tests of every subsystem.
+
+#include "messages.h"
+#include "progress.h"
+#include "samplegen.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace testsupport {
+
+// A sample data set in a temporary folder; applyPrefixes() points the shared directory prefixes
+// (and gUseNewData) at it, so code under test reads it without changing the current directory.
+class TestDataSet {
+public:
+    explicit TestDataSet(const samplegen::Options &options = samplegen::smallOptions());
+    const QString &root() const { return m_root; }
+    QString path(const QString &relative) const { return m_root + QLatin1Char('/') + relative; }
+    void applyPrefixes() const;
+    const samplegen::Summary &summary() const { return m_summary; }
+    const samplegen::Options &options() const { return m_options; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+    samplegen::Options m_options;
+    samplegen::Summary m_summary;
+};
+
+// Writes bytes to a file (creating folders); for hand-made fixtures.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+// Captures every message box; confirm() answers with `confirmAnswer`.
+class RecordingSink : public MessageSink {
+public:
+    struct Message {
+        QString kind; // "error", "message" or "confirm"
+        QString title;
+        QString text;
+    };
+    RecordingSink() { SetMessageSink(this); }
+    ~RecordingSink() override { SetMessageSink(nullptr); }
+    void error(const QString &text) override { messages.push_back({"error", "Tallyscope Error", text}); }
+    void message(const QString &title, const QString &text) override { messages.push_back({"message", title, text}); }
+    bool confirm(const QString &title, const QString &text) override {
+        messages.push_back({"confirm", title, text});
+        return confirmAnswer;
+    }
+    QStringList texts() const {
+        QStringList out;
+        for (const auto &m : messages)
+            out << m.text;
+        return out;
+    }
+    std::vector<Message> messages;
+    bool confirmAnswer = true;
+};
+
+class RecordingProgress : public Progress {
+public:
+    void setCaption(const QString &t) override { captions << t; }
+    void setFigure(const QString &t) override { figures << t; }
+    void setPercent(double p) override { percents.push_back(p); }
+    void yield() override { ++yields; }
+    bool cancelled() const override { return cancelAfterYields >= 0 && yields >= cancelAfterYields; }
+    QStringList captions, figures;
+    std::vector<double> percents;
+    int yields = 0;
+    int cancelAfterYields = -1;
+};
+
+} // namespace testsupport

@@ -1,0 +1,49 @@
+// A small fixed pool of worker threads. forEach hands out the indices
+// 1..n in blocks; work on one index must touch only that index's outputs,
+// so results do not depend on the number of threads or on the schedule.
+//
+//   Pool pool(threadsFromEnvironment());
+//   pool.forEach(nrcall, [&](int j, int worker) { estimateRollCall(j, ctx[worker]); });
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace spatialfit {
+
+class Pool {
+ public:
+  explicit Pool(int threads);
+  ~Pool();
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
+  int threads() const { return threads_; }
+  // fn(index, worker) for index = 1..n; worker is 0..threads()-1. The first
+  // exception thrown by fn is rethrown here after every worker stopped.
+  void forEach(int n, const std::function<void(int, int)>& fn, int block = 1);
+
+ private:
+  void workerLoop(int worker);
+  void runShare(int worker);
+
+  int threads_;
+  std::vector<std::thread> workers_;
+  std::mutex mu_;
+  std::condition_variable wake_, done_;
+  long generation_ = 0;
+  int busy_ = 0;
+  bool quit_ = false;
+  const std::function<void(int, int)>* fn_ = nullptr;
+  int n_ = 0, block_ = 1;
+  int next_ = 1;
+  std::exception_ptr error_;
+};
+
+// SPATIALFIT_THREADS when set to a positive number, else every core.
+int threadsFromEnvironment();
+
+}  // namespace spatialfit
