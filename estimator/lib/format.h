@@ -32,6 +32,7 @@ class FormatError : public std::runtime_error {
 // One edit descriptor after the expansion of repeat counts.
 struct FormatOp {
   enum Kind { Int, Fixed, Expo, Text, Skip, Slash, Literal } kind;
+  FormatOp(Kind k = Skip) : kind(k) {}
   int w = 0;        // field width (Text: -1 means the item's own length)
   int d = 0;        // decimals (Fixed, Expo) or minimum digits (Int, -1: none)
   std::string lit;  // Literal text
@@ -59,6 +60,7 @@ const FormatSpec& fixedFormat(const char* text);
 
 struct OutItem {
   enum Kind { Int, Real, Text } kind;
+  OutItem(Kind k = Int) : kind(k) {}
   long long i = 0;
   double r = 0;
   std::string s;
@@ -74,6 +76,7 @@ std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items
 // One input item: what the format fills in.
 struct InItem {
   enum Kind { Int, Real, Text } kind;
+  InItem(Kind k = Int) : kind(k) {}
   int len = 1;         // characters of a Text item
   long long i = 0;
   double r = 0;

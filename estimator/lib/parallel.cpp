@@ -1,5 +1,6 @@
 #include "parallel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace spatialfit {

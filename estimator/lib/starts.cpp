@@ -1,0 +1,347 @@
+#include "starts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "errors.h"
+#include "rs.h"
+#include "rsort.h"
+
+namespace spatialfit {
+
+namespace {
+using O = OutItem;
+constexpr double kNoTarget = 99.0;
+constexpr int kBlock = 64;  // fixed row blocks: the products do not depend on the thread count
+}  // namespace
+
+void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) {
+  const int n = s.nleg, m = s.nrcall;
+  std::vector<double> p(m + 1, 0.0);
+  std::vector<long> legYea(n + 1, 0), legVote(n + 1, 0);
+  long totYea = 0, totVote = 0;
+  for (int j = 1; j <= m; ++j) {
+    long y = 0, v = 0;
+    const int* col = s.VOTE.col(j);
+    for (int i = 1; i <= n; ++i) {
+      int c = col[i - 1];
+      if (c == 0) continue;
+      ++v;
+      ++legVote[i];
+      if (c == 1) {
+        ++y;
+        ++legYea[i];
+      }
+    }
+    p[j] = v > 0 ? static_cast<double>(y) / v : 0.0;  // nobody voted: no share
+    totYea += y;
+    totVote += v;
+  }
+  double meanP = 0, meanLeg = 0;
+  for (int j = 1; j <= m; ++j) meanP += p[j];
+  meanP = m > 0 ? meanP / m : 0;
+  for (int i = 1; i <= n; ++i) meanLeg += legVote[i] > 0 ? static_cast<double>(legYea[i]) / legVote[i] : 0.0;
+  meanLeg = n > 0 ? meanLeg / n : 0;
+  const double overall = totVote > 0 ? static_cast<double>(totYea) / totVote : 0.0;
+  out.write2(Listing::kConsole, unit, "(3F10.4)", {O::real(meanP), O::real(meanLeg), O::real(overall)});
+
+  Eigen::MatrixXf Y = Eigen::MatrixXf::Zero(n, m), N = Eigen::MatrixXf::Zero(n, m);
+  Eigen::MatrixXd C(n, m), MC(n, m);
+  for (int j = 1; j <= m; ++j) {
+    const int* col = s.VOTE.col(j);
+    for (int i = 1; i <= n; ++i) {
+      int c = col[i - 1];
+      double cij = c == 0 ? overall - p[j] : (c == 1 ? 1.0 - p[j] : -p[j]);
+      C(i - 1, j - 1) = cij;
+      MC(i - 1, j - 1) = c == 0 ? 0.0 : cij;
+      if (c == 1) Y(i - 1, j - 1) = 1;
+      else if (c != 0) N(i - 1, j - 1) = 1;
+    }
+  }
+  // Counts of common votes and agreements and the sums over common votes, all
+  // as matrix products (exact for the counts).
+  Eigen::MatrixXf agree(n, n), yn(n, n);
+  Eigen::MatrixXd cross(n, n);
+  const int nblocks = (n + kBlock - 1) / kBlock;
+  pool.forEach(nblocks, [&](int b, int) {
+    int r0 = (b - 1) * kBlock, rows = std::min(kBlock, n - r0);
+    agree.middleRows(r0, rows).noalias() = Y.middleRows(r0, rows) * Y.transpose();
+    agree.middleRows(r0, rows).noalias() += N.middleRows(r0, rows) * N.transpose();
+    yn.middleRows(r0, rows).noalias() = Y.middleRows(r0, rows) * N.transpose();
+    cross.middleRows(r0, rows).noalias() = MC.middleRows(r0, rows) * MC.transpose();
+  });
+  Eigen::MatrixXd sq(n, n);
+  t.DIST.resize(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) {
+      double common = static_cast<double>(agree(i, k)) + yn(i, k) + yn(k, i);
+      if (common >= 1) {
+        double a = agree(i, k) / common;
+        cross(i, k) = cross(i, k) / common;
+        sq(i, k) = (1 - a) * (1 - a);
+        t.DIST(i + 1, k + 1) = (100.0 - 100.0 * a) * 0.02;
+      } else {
+        cross(i, k) = m > 0 ? C.row(i).dot(C.row(k)) / m : 0.0;
+        sq(i, k) = 0.25;
+        t.DIST(i + 1, k + 1) = 1.0;
+      }
+    }
+  // Double centring of the squared disagreements.
+  Eigen::VectorXd r = sq.rowwise().mean();
+  double g = r.mean();
+  Eigen::MatrixXd B(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) B(i, k) = -0.5 * (sq(i, k) - r(k) - r(i) + g);
+
+  const char* kPerf = "(' PERFORMANCE INDEX EIGENVALUE/VECTOR ROUTINE=',3I5,I6)";
+  int ierr = rs(cross, t.ECOV, &t.VCOV);
+  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierr), O::integer(0)});
+  ierr = rs(B, t.EDIS, &t.VDIS);
+  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierr), O::integer(0)});
+
+  double sumB = t.EDIS.cwiseAbs().sum(), sumC = t.ECOV.cwiseAbs().sum();
+  double cumB = 0, cumC = 0;
+  for (int k = 1; k <= std::min(20, n); ++k) {
+    double eb = t.EDIS(n - k), ec = t.ECOV(n - k);
+    double pb = sumB > 0 ? 100.0 * std::fabs(eb) / sumB : 0.0;
+    double pc = sumC > 0 ? 100.0 * std::fabs(ec) / sumC : 0.0;
+    cumB += pb;
+    cumC += pc;
+    out.write2(unit, Listing::kConsole, "(I4,9F10.4)",
+               {O::integer(k), O::real(eb), O::real(pb), O::real(cumB), O::real(ec), O::real(pc), O::real(cumC)});
+  }
+}
+
+FitStat stat(int nleg, int ndim, const Table2<double>& DIST, const std::vector<double>& xone,
+             const std::vector<double>& x) {
+  FitStat f;
+  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  for (int i = 2; i <= nleg; ++i)
+    for (int j = 1; j < i; ++j) {
+      double target = DIST(j, i);
+      if (target == kNoTarget) continue;
+      double fitted;
+      if (ndim == 1) {
+        fitted = std::fabs(xone[i - 1] - xone[j - 1]);
+      } else {
+        double e = 0;
+        const double* a = &x[static_cast<size_t>(i - 1) * ndim];
+        const double* b = &x[static_cast<size_t>(j - 1) * ndim];
+        for (int k = 0; k < ndim; ++k) e += (a[k] - b[k]) * (a[k] - b[k]);
+        fitted = std::sqrt(e);
+      }
+      ++f.pairs;
+      f.sum += (target - fitted) * (target - fitted);
+      sx += fitted;
+      sy += target;
+      sxx += fitted * fitted;
+      syy += target * target;
+      sxy += fitted * target;
+    }
+  double np = static_cast<double>(f.pairs);
+  double den = (np * syy - sy * sy) * (np * sxx - sx * sx);
+  f.r2 = den > 0 ? (np * sxy - sx * sy) * (np * sxy - sx * sy) / den : 0.0;
+  return f;
+}
+
+void focusw(int m, const double* y, const double* t, double& xh) {
+  std::vector<double> pos(y, y + m);
+  std::vector<int> idx(m);
+  for (int j = 0; j < m; ++j) idx[j] = j + 1;
+  rsort(pos.data(), m, idx.data());
+  int n = 0;
+  double s1 = 0, s2 = 0;
+  for (int r = 0; r < m; ++r) {
+    double tj = t[idx[r] - 1];
+    if (tj == kNoTarget) continue;
+    double L = pos[r] - tj;
+    ++n;
+    s1 += L;
+    s2 += L * L;
+  }
+  if (n == 0) return;
+  const double allLeft = s1 / n;
+  double vmin = n * s2 - s1 * s1;
+  bool first = true;
+  for (int r = 0; r < m; ++r) {
+    double tj = t[idx[r] - 1];
+    if (tj == kNoTarget) continue;
+    double L = pos[r] - tj, R = pos[r] + tj;
+    s1 = s1 - L + R;
+    s2 = s2 - L * L + R * R;
+    double v = n * s2 - s1 * s1;
+    double nw = std::min(vmin, v);
+    if (nw < vmin - 0.00001) {
+      xh = s1 / n;
+    } else if (first) {
+      xh = allLeft;
+      if (std::fabs(v - nw) <= 0.00001) xh = s1 / n;
+    }
+    first = false;
+    vmin = nw;
+  }
+}
+
+namespace {
+
+void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<double>& x, Listing& out) {
+  std::vector<double> sum(ndim, 0.0);
+  int count = 0;
+  double* xh = &x[static_cast<size_t>(h - 1) * ndim];
+  for (int j = 1; j <= nleg; ++j) {
+    if (j == h) continue;
+    double tj = DIST(j, h);
+    if (tj == kNoTarget) continue;
+    const double* o = &x[static_cast<size_t>(j - 1) * ndim];
+    double e = 0;
+    for (int k = 0; k < ndim; ++k) e += (xh[k] - o[k]) * (xh[k] - o[k]);
+    e = std::sqrt(e);
+    double ratio = e == 0 ? 1.0 : tj / e;
+    for (int k = 0; k < ndim; ++k) sum[k] += o[k] + (xh[k] - o[k]) * ratio;
+    ++count;
+  }
+  if (count == 0) {
+    out.write(Listing::kConsole, "(' THIS IS YOUR PROBLEM STUPID!!!',I6)", {O::integer(h)});
+    throw RunError("spatialfit: legislator " + std::to_string(h) +
+                       " has no target distance to any other legislator; the start cannot be refined",
+                   kExitEstimation);
+  }
+  for (int k = 0; k < ndim; ++k) xh[k] = sum[k] / count;
+}
+
+}  // namespace
+
+WhoopeSummary whoope(int nleg, int ndim, const Table2<double>& DIST, std::vector<double>& xone,
+                     std::vector<double>& x, Listing& out) {
+  const char* kLine = "(I4,3F12.5,I8)";
+  WhoopeSummary w;
+  w.sweeps = 1;
+  FitStat f = stat(nleg, ndim, DIST, xone, x);
+  w.before = f.sum;
+  out.write2(23, Listing::kConsole, kLine,
+             {O::integer(0), O::real(f.sum), O::real(f.r2), O::real(0.0), O::integer(f.pairs)});
+  if (f.sum <= 0.001) {
+    w.after = 0;
+    return w;
+  }
+  double prev = f.sum;
+  std::vector<double> y(std::max(nleg - 1, 0)), t(std::max(nleg - 1, 0));
+  for (int sweep = 1; sweep <= 10; ++sweep) {
+    w.sweeps = sweep;
+    for (int h = 1; h <= nleg; ++h) {
+      if (ndim == 1) {
+        int q = 0;
+        for (int j = 1; j <= nleg; ++j) {
+          if (j == h) continue;
+          y[q] = xone[j - 1];
+          t[q] = DIST(j, h);
+          ++q;
+        }
+        focusw(nleg - 1, y.data(), t.data(), xone[h - 1]);
+      } else {
+        focus(nleg, ndim, h, DIST, x, out);
+      }
+    }
+    f = stat(nleg, ndim, DIST, xone, x);
+    w.after = f.sum;
+    if (f.sum == 0) break;
+    double gain = (prev - f.sum) / prev;
+    out.write2(23, Listing::kConsole, kLine,
+               {O::integer(sweep), O::real(f.sum), O::real(f.r2), O::real(gain), O::integer(f.pairs)});
+    prev = f.sum;
+    if (gain <= 0.001) break;
+  }
+  double mean = 0;
+  for (int i = 0; i < nleg; ++i) mean += xone[i];
+  mean /= std::max(nleg, 1);
+  for (int i = 0; i < nleg; ++i) xone[i] -= mean;
+  return w;
+}
+
+namespace {
+
+// Subtracts the mean of each dimension and divides by the largest norm, so
+// the farthest legislator lies on the unit sphere.
+void centreIntoSphere(std::vector<double>& x, int n, int ndim) {
+  for (int k = 0; k < ndim; ++k) {
+    double mean = 0;
+    for (int i = 0; i < n; ++i) mean += x[static_cast<size_t>(i) * ndim + k];
+    mean /= n;
+    for (int i = 0; i < n; ++i) x[static_cast<size_t>(i) * ndim + k] -= mean;
+  }
+  double big = 0;
+  for (int i = 0; i < n; ++i) {
+    double q = 0;
+    for (int k = 0; k < ndim; ++k) q += x[static_cast<size_t>(i) * ndim + k] * x[static_cast<size_t>(i) * ndim + k];
+    big = std::max(big, q);
+  }
+  if (big > 0) {
+    double f = std::sqrt(big);
+    for (double& v : x) v /= f;
+  }
+}
+
+}  // namespace
+
+void buildStarts(State& s, int polleg1, int polleg2, Listing& out, Pool& pool, Starts& st) {
+  const int n = s.nleg, nd = s.ndim;
+  StartTables t;
+  ascore(s, s.lu23, out, pool, t);
+  std::vector<double> xeig(static_cast<size_t>(n) * nd), x(static_cast<size_t>(n) * nd), xone(n);
+  for (int d = 1; d <= nd; ++d) {
+    double sc = std::sqrt(std::fabs(t.ECOV(n - d))), sd = std::sqrt(std::fabs(t.EDIS(n - d)));
+    for (int i = 0; i < n; ++i) {
+      xeig[static_cast<size_t>(i) * nd + d - 1] = t.VCOV(i, n - d) * sc;
+      x[static_cast<size_t>(i) * nd + d - 1] = t.VDIS(i, n - d) * sd;
+    }
+  }
+  for (int i = 0; i < n; ++i) xone[i] = x[static_cast<size_t>(i) * nd];
+  centreIntoSphere(xeig, n, nd);
+  t.VCOV.resize(0, 0);
+  t.VDIS.resize(0, 0);
+
+  whoope(n, nd, t.DIST, xone, x, out);
+
+  if (nd == 1)
+    for (int i = 0; i < n; ++i) x[i] = xone[i];
+  for (int d = 0; d < nd; ++d) {
+    double mean = 0;
+    for (int i = 0; i < n; ++i) mean += x[static_cast<size_t>(i) * nd + d];
+    mean /= n;
+    double big = -99.0;
+    for (int i = 0; i < n; ++i) {
+      x[static_cast<size_t>(i) * nd + d] -= mean;
+      big = std::max(big, x[static_cast<size_t>(i) * nd + d]);
+    }
+    if (big > 0) {
+      for (int i = 0; i < n; ++i) x[static_cast<size_t>(i) * nd + d] /= big;
+    } else {
+      out.write2(Listing::kConsole, 23, "(' START DIMENSION',I4,' HAS NO SPREAD; LEFT UNSCALED')",
+                 {O::integer(d + 1)});
+    }
+  }
+  centreIntoSphere(x, n, nd);
+
+  st.XEIG.resize(n, nd);
+  st.XREF.resize(n, nd);
+  st.XPOL.resize(n, nd);
+  st.XONE.resize(n);
+  for (int i = 1; i <= n; ++i) {
+    st.XONE(i) = static_cast<float>(xone[i - 1]);
+    for (int d = 1; d <= nd; ++d) {
+      float v = static_cast<float>(x[static_cast<size_t>(i - 1) * nd + d - 1]);
+      s.X(i, d) = v;
+      st.XREF(i, d) = v;
+      st.XPOL(i, d) = v;
+      st.XEIG(i, d) = static_cast<float>(xeig[static_cast<size_t>(i - 1) * nd + d - 1]);
+    }
+  }
+  const bool neg1 = st.XPOL(polleg1, 1) > 0;
+  const bool neg2 = nd >= 2 && st.XPOL(polleg2, 2) < 0;
+  for (int i = 1; i <= n; ++i) {
+    if (neg1) st.XPOL(i, 1) = -st.XPOL(i, 1);
+    if (neg2) st.XPOL(i, 2) = -st.XPOL(i, 2);
+  }
+}
+
+}  // namespace spatialfit

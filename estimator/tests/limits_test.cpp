@@ -1,0 +1,96 @@
+// Refusing runs: missing files, limits of the tables exceeded by one, bad records.
+#include <gtest/gtest.h>
+
+#include "testutil.h"
+
+namespace {
+
+std::string startFile(int nrcall, int ndim, int nmlen, int ntrial, const char* fmtdata = "(4A1,1X,3I1)") {
+  char b[512];
+  std::snprintf(b, sizeof b,
+                "lim.dat\nLIMITS\n%5d    1    2\n%5d%5d%5d\n 15.0000  0.5000\n  0.0250    0\n%s\n(I5,1X,4A1,4I5,F7.3,50F8.3)\n(I5,"
+                "1X,4A1,200F8.3)\n",
+                nrcall, ndim, nmlen, ntrial, fmtdata);
+  return b;
+}
+
+void expectRefused(const sftest::RunResult& r, const std::string& words) {
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find(words), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+TEST(Refusal, EmptyFolderGivesStartFileMessageAndNoResultFiles) {
+  std::string dir = sftest::scratchDir("empty");
+  auto r = sftest::runIn(dir, 1);
+  expectRefused(r, "cannot open the start file \"ZANSTART_KVELST.DAT\"");
+  for (const char* f : {"ZAN21.DAT", "ZAN23.DAT", "ZAN31.DAT", "ZAN33.DAT", "ZAN36.DAT"})
+    EXPECT_FALSE(sftest::exists(dir + "/" + f)) << f;
+}
+
+TEST(Refusal, MissingDataFile) {
+  std::string dir = sftest::scratchDir("nodata");
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1));
+  auto r = sftest::runIn(dir, 1);
+  expectRefused(r, "cannot open the data file \"lim.dat\"");
+  EXPECT_EQ(r.console.substr(0, 7), "lim.dat");
+  EXPECT_TRUE(sftest::exists(dir + "/ZAN21.DAT"));
+  EXPECT_EQ(sftest::readFile(dir + "/ZAN21.DAT"), "");
+}
+
+TEST(Refusal, EachLimitExceededByOne) {
+  struct Case {
+    std::string start;
+    const char* words;
+  } cases[] = {
+      {startFile(15600, 1, 4, 1), "limit of roll calls (15599)"},
+      {startFile(3, 26, 4, 1), "limit of dimensions (25)"},
+      {startFile(3, 1, 100, 1), "limit of name characters (99)"},
+      {startFile(3, 11, 4, 2), "limit of dimensions compared across trials (10)"},
+  };
+  for (auto& c : cases) {
+    std::string dir = sftest::scratchDir("limit");
+    sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", c.start);
+    sftest::writeFile(dir + "/lim.dat", "AAAA 161\n");
+    auto r = sftest::runIn(dir, 1);
+    expectRefused(r, c.words);
+  }
+  // At the limits themselves the start file is accepted (the run goes on to the data).
+  std::string dir = sftest::scratchDir("atlimit");
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 10, 99, 2));
+  sftest::writeFile(dir + "/lim.dat", "");
+  auto r = sftest::runIn(dir, 1);
+  EXPECT_EQ(r.err.find("limit"), std::string::npos) << r.err;
+
+  // 1800 data records, one more than the legislators' limit.
+  dir = sftest::scratchDir("legislators");
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1));
+  std::string data;
+  for (int i = 0; i < 1800; ++i) data += "NAME 161\n";
+  sftest::writeFile(dir + "/lim.dat", data);
+  r = sftest::runIn(dir, 1);
+  expectRefused(r, "more than 1799 legislators (the limit of legislators)");
+}
+
+TEST(Refusal, BadRecordsNameFileAndRecord) {
+  std::string dir = sftest::scratchDir("badrec");
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1, "(4A1,1X,3Q1)"));
+  sftest::writeFile(dir + "/lim.dat", "AAAA 161\n");
+  auto r = sftest::runIn(dir, 1);
+  expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 7: format (4A1,1X,3Q1)");
+
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1));
+  sftest::writeFile(dir + "/lim.dat", "AAAA 161\nBBBB 1x1\n");
+  r = sftest::runIn(dir, 1);
+  expectRefused(r, "\"lim.dat\", record 2");
+
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", "lim.dat\nTITLE\n    3    1    2\n");
+  r = sftest::runIn(dir, 1);
+  expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 4");
+
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT",
+                    "lim.dat\nTITLE\n    3    1    2\n    1    4    1\n 15.0000  0.5000\n  abc       0\n");
+  r = sftest::runIn(dir, 1);
+  expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 6");
+}
