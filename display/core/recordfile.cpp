@@ -18,6 +18,13 @@ QByteArray readWholeFile(const QString &path) {
 RecordFile::RecordFile(const QString &path, int recordLength)
     : m_path(path), m_length(recordLength > 0 ? recordLength : 1), m_data(readWholeFile(path)) {}
 
+RecordFile::RecordFile(const QString &path, const QByteArray &data, int recordLength)
+    : m_path(path), m_length(recordLength > 0 ? recordLength : 1), m_data(data) {}
+
+RecordFile RecordFile::fromBytes(const QString &path, const QByteArray &data, int recordLength) {
+    return RecordFile(path, data, recordLength);
+}
+
 QByteArray RecordFile::record(int n) const {
     if (n < 1 || n > recordCount())
         throw DataError(QStringLiteral("The file \"%1\" holds %2 records of %3 bytes; record %4 is not among them.")

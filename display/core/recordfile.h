@@ -11,6 +11,8 @@ class RecordFile {
 public:
     // Throws DataError when the file is missing or cannot be read.
     RecordFile(const QString &path, int recordLength);
+    // The same over bytes already in memory; `path` only names them in messages.
+    static RecordFile fromBytes(const QString &path, const QByteArray &data, int recordLength);
 
     const QString &path() const { return m_path; }
     int recordLength() const { return m_length; }
@@ -39,6 +41,7 @@ public:
     QString recordError(int n, const QString &what) const;
 
 private:
+    RecordFile(const QString &path, const QByteArray &data, int recordLength);
     QString m_path;
     int m_length;
     QByteArray m_data;
