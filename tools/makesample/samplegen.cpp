@@ -207,7 +207,7 @@ const char *kSurnames[] = {
     "PARKER",  "PRICE",   "REED",    "ROBERTS", "SCOTT",   "SMITH",   "TAYLOR",  "THOMAS",  "TURNER",
     "WALKER",  "WARD",    "WHITE",   "WILSON",  "WRIGHT",  "YOUNG",   "BROOKS",  "CAMPBELL", "COLLINS",
     "EDWARDS", "FISHER",  "GRAY",    "HUGHES",  "KELLY",   "LONG",    "MORGAN",  "MURPHY",  "PERRY",
-    "RICE",    "RUSSELL", "STEWART", "SULLIVAN", "WEBB",   "MU\xD1OZ", "GARC\xCD" "A", "L\xD3PEZ",
+    "RICE",    "RUSSELL", "STEWART", "SULLIVAN", "WEBB",   "MU\xD1OZ", ("GARC\xCD" "A"), "L\xD3PEZ",
     "O'BRIEN", "MCCARTHY", "VAN DYKE", "DE LA GARZA", "BOEHLERT", "SCHROEDER", "RANGEL",
 };
 const char kInitials[] = "ABCDEFGHJKLMNOPRSTW";
