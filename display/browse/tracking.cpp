@@ -1,0 +1,59 @@
+#include "tracking.h"
+
+#include "bytecursor.h"
+#include "dataset.h"
+
+namespace tracking {
+
+QByteArray TrackLine(const QByteArray &name, const QByteArray &abbrev, const QByteArray &party) {
+    const QByteArray trimmed = name.trimmed();
+    const int pad = qMax(2, 14 - static_cast<int>(trimmed.size()));
+    return trimmed + QByteArray(pad, ' ') + '\t' + abbrev + '\t' + party;
+}
+
+Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData) {
+    Result result;
+    const std::vector<PartyRec> parties = dataset::readParties(100);
+    const dataset::StateTable states;
+    for (int c : congresses) {
+        const dataset::CongressSize size = dataset::readCongressSize(c, isHouse);
+        result.congress = c;
+        result.legislatorCount = size.legislators;
+        const std::vector<LegislatorRec> legislators = dataset::readLegislators(c, isHouse, size.legislators, useNewData);
+        for (const LegislatorRec &l : legislators) {
+            if (static_cast<int>(result.rows.size()) >= limits::kTracked) {
+                result.full = true;
+                return result;
+            }
+            QByteArray party;
+            for (const PartyRec &p : parties)
+                if (p.code == l.partyCode) {
+                    party = p.name;
+                    break;
+                }
+            TrackedLegislator row;
+            row.name = l.name;
+            row.id = l.district;
+            row.congress = static_cast<int16_t>(c);
+            result.rows.push_back(row);
+            result.lines.push_back(TrackLine(l.name, states.state(l.stateCode).abbrev, party));
+        }
+    }
+    return result;
+}
+
+void Commit(const Result &r) {
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        gTrackedLegislators[static_cast<int>(i) + 1] = r.rows[i];
+    gTrackedCount = static_cast<int16_t>(r.rows.size());
+    if (r.congress != 0) {
+        gCongress = static_cast<int16_t>(r.congress);
+        gLegislatorCount = static_cast<int16_t>(r.legislatorCount);
+    }
+}
+
+QString FullMessage() {
+    return QStringLiteral("Only the first %1 legislators can be tracked.").arg(limits::kTracked);
+}
+
+} // namespace tracking
