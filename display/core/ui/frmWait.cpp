@@ -76,6 +76,7 @@ frmWait::frmWait(QWidget *parent) : QDialog(parent) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->addWidget(Panel3D2);
+    adjustSize(); // its height before any caller grows it (the printout does)
 }
 
 void frmWait::resizeEvent(QResizeEvent *e) {

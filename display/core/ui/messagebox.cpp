@@ -3,13 +3,22 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+// The messages break lines with a carriage return alone; a box breaks them at line feeds.
+QString forDisplay(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
 void BoxMessageSink::error(const QString &text) {
     QApplication::beep();
-    QMessageBox::warning(QApplication::activeWindow(), QString::fromLatin1(messages::kErrorTitle), text);
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromLatin1(messages::kErrorTitle), forDisplay(text));
 }
 
 void BoxMessageSink::message(const QString &title, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, forDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -23,8 +32,11 @@ void InstallMessageBoxes() {
     SetMessageSink(&sink);
 }
 
-void ConfirmQuit() {
-    if (messageSink().confirm(QString::fromLatin1(messages::kProgramTitle),
-                              QStringLiteral("Are you sure you want to quit Tallyscope for Windows?")))
-        QCoreApplication::exit(0);
+const char kQuitQuestion[] = "Are you sure you want to quit Tallyscope for Windows?";
+
+bool ConfirmQuit() {
+    if (!messageSink().confirm(QString::fromLatin1(messages::kProgramTitle), QString::fromLatin1(kQuitQuestion)))
+        return false;
+    QCoreApplication::exit(0);
+    return true;
 }

@@ -13,5 +13,8 @@ public:
 // Installs BoxMessageSink for the rest of the run.
 void InstallMessageBoxes();
 
-// "Are you sure you want to quit Tallyscope for Windows?": OK ends the program at once.
-void ConfirmQuit();
+// "Are you sure you want to quit Tallyscope for Windows?": OK ends the program at once (the event
+// loop returns) and gives true; Cancel gives false and nothing happens.
+bool ConfirmQuit();
+
+extern const char kQuitQuestion[];

@@ -54,7 +54,8 @@ public:
     virtual void move(const QPoint &topLeft) = 0;
     // Exports the current GIS view: kind 1 bitmap, 0 Windows metafile; throws on failure.
     virtual void exportPicture(int kind, const QString &fileName, double scale) = 0;
-    // Shows the window's print dialog; false when the user cancels.
+    // Shows the window's print dialog for ProgramPrinter() (core/ui/outputcommands.h), which the
+    // printout then uses; false when the user cancels.
     virtual bool showPrintDialog() = 0;
     virtual bool isGisMode() const = 0;
     virtual MapSurface *surface() = 0;   // the self-drawn map, or nullptr

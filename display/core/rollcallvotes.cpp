@@ -1,0 +1,48 @@
+#include "rollcallvotes.h"
+
+#include "bytecursor.h"
+#include "dataerror.h"
+#include "dataset.h"
+#include "globals.h"
+
+#include <QSaveFile>
+
+namespace {
+int checkedCount(int legislatorCount) {
+    if (legislatorCount < 0)
+        throw DataError(QStringLiteral("the legislator count %1 is not a count").arg(legislatorCount));
+    return legislatorCount;
+}
+} // namespace
+
+CongressVotes::CongressVotes(int congress, int legislatorCount)
+    : m_congress(congress),
+      m_legislators(dataset::readLegislators(congress, gIsHouse, checkedCount(legislatorCount), gUseNewData)),
+      m_votes(dataset::congressFile(congress, gIsHouse, QStringLiteral(".vot")), legislatorCount, gRollCallCount) {
+    const dataset::StateTable states;
+    m_stateNames.reserve(m_legislators.size());
+    for (const LegislatorRec &l : m_legislators)
+        m_stateNames.push_back(trimmedText(states.state(l.stateCode).name));
+}
+
+namespace rollcalloutput {
+
+int checkedRow(int position) {
+    if (!gSelRowIndex.inRange(position))
+        throw DataError(QStringLiteral("no roll call is being shown (queue position %1)").arg(position));
+    const int row = gSelRowIndex[position];
+    if (!gRollCallTable.inRange(row))
+        throw DataError(QStringLiteral("queue position %1 names no row of the roll-call table").arg(position));
+    return row;
+}
+
+void writeWholeFile(const QString &fileName, const QByteArray &bytes) {
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        throw DataError(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, why));
+    }
+}
+
+} // namespace rollcalloutput

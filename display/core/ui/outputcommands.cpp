@@ -1,0 +1,202 @@
+#include "outputcommands.h"
+
+#include "dataerror.h"
+#include "frmWait.h"
+#include "listing.h"
+#include "messages.h"
+#include "neighbours.h"
+#include "spreadsheet.h"
+#include "windowregistry.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <exception>
+
+namespace {
+// What went wrong, as the error boxes name it.
+QString whatOf(const std::exception &e) {
+    if (const auto *d = dynamic_cast<const DataError *>(&e))
+        return d->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+class MapPictureExport : public PictureExport {
+public:
+    explicit MapPictureExport(neighbours::GeographicMap *map) : m_map(map) {}
+    void exportPicture(int kind, const QString &fileName, double scale) override {
+        m_map->exportPicture(kind, fileName, scale);
+    }
+
+private:
+    neighbours::GeographicMap *m_map;
+};
+
+QFont qtFont(const PrintFont &f) {
+    QFont font(f.family);
+    font.setPointSizeF(f.pointSize);
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    if (f.fixedPitch) {
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    } else {
+        font.setStyleHint(QFont::SansSerif);
+    }
+    return font;
+}
+} // namespace
+
+QPrinter &ProgramPrinter() {
+    // Made on first use (it needs the application) and kept for the run.
+    static QPrinter *printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+struct PagedLinePrinter::State {
+    explicit State(QPagedPaintDevice &d) : device(d) {}
+    QPagedPaintDevice &device;
+    QPainter painter;
+    QFont font;
+    double y = 0;
+    bool ended = false;
+};
+
+PagedLinePrinter::PagedLinePrinter(QPagedPaintDevice &device) : d(new State(device)) {}
+
+PagedLinePrinter::~PagedLinePrinter() {
+    if (d->painter.isActive() && !d->ended) {
+        // A printout that failed part-way: nothing of it goes to a printer.
+        if (auto *printer = dynamic_cast<QPrinter *>(&d->device))
+            printer->abort();
+        d->painter.end();
+    }
+    delete d;
+}
+
+void PagedLinePrinter::setFont(const PrintFont &font) {
+    d->font = qtFont(font);
+    if (d->painter.isActive())
+        d->painter.setFont(d->font);
+}
+
+void PagedLinePrinter::printLine(const QString &text) {
+    if (!d->painter.isActive()) {
+        if (!d->painter.begin(&d->device))
+            throw DataError(QStringLiteral("the printer cannot be started"));
+        d->painter.setPen(Qt::black);
+        d->painter.setFont(d->font);
+        d->y = 0;
+        m_pages = 1;
+    }
+    const QFontMetricsF metrics(d->font, &d->device);
+    const double height = metrics.lineSpacing();
+    if (d->y > 0 && d->y + height > d->device.height()) {
+        if (!d->device.newPage())
+            throw DataError(QStringLiteral("the printer cannot start page %1").arg(m_pages + 1));
+        ++m_pages;
+        d->y = 0;
+    }
+    d->painter.drawText(QPointF(0, d->y + metrics.ascent()), text);
+    d->y += height;
+}
+
+void PagedLinePrinter::endJob() {
+    if (!d->painter.isActive()) {
+        if (!d->painter.begin(&d->device))
+            throw DataError(QStringLiteral("the printer cannot be started"));
+        m_pages = 1;
+    }
+    d->ended = true;
+    if (!d->painter.end())
+        throw DataError(QStringLiteral("the printer did not take the job"));
+}
+
+bool SaveDisplayCommand(const QString &fileName, int congress, int legislatorCount, bool pictureFlag) {
+    if (pictureFlag && listing::pictureKind(fileName) >= 0) {
+        neighbours::GeographicMap *map = neighbours::geographicMap();
+        if (!map) {
+            neighbours::NotAvailable(QStringLiteral("geographic map"));
+            return false;
+        }
+        MapPictureExport picture(map);
+        NullProgress none;
+        try {
+            SaveDisplay(fileName, congress, legislatorCount, pictureFlag, none, &picture);
+        } catch (const std::exception &e) {
+            ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
+            return false;
+        }
+        return true;
+    }
+    WaitProgress wait;
+    try {
+        SaveDisplay(fileName, congress, legislatorCount, pictureFlag, wait);
+    } catch (const std::exception &e) {
+        HideWait();
+        ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
+        return false;
+    }
+    HideWait();
+    ShowSavedMessage(fileName);
+    return true;
+}
+
+bool ExportRollCallCommand(const QString &fileName, int congress, int legislatorCount, bool allQueued) {
+    WaitProgress wait;
+    try {
+        ExportRollCall(fileName, congress, legislatorCount, allQueued, wait);
+    } catch (const std::exception &e) {
+        HideWait();
+        ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
+        return false;
+    }
+    HideWait();
+    ShowSavedMessage(fileName);
+    return true;
+}
+
+bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCount) {
+    frmWait *wait = Form<frmWait>();
+    const int height = wait->height();
+    wait->resize(wait->width(), height + 60); // room for the printing caption
+    bool printed = true;
+    QString error;
+    {
+        WaitProgress progress;
+        PagedLinePrinter printer(device);
+        try {
+            PrintRollCall(congress, legislatorCount, printer, progress);
+        } catch (const std::exception &e) {
+            printed = false;
+            error = whatOf(e);
+        }
+    }
+    HideWait();
+    if (FormLoaded<frmWait>())
+        Form<frmWait>()->resize(Form<frmWait>()->width(), height);
+    if (!printed)
+        ShowError(ErrorWhile(error, QStringLiteral("printing")));
+    return printed;
+}
+
+bool PrintRollCallCommand(int congress, int legislatorCount, int view, QWidget *owner) {
+    if (view == 1) {
+        QPrintDialog dialog(&ProgramPrinter(), owner);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    } else {
+        neighbours::GeographicMap *map = neighbours::geographicMap();
+        if (!map) {
+            neighbours::NotAvailable(QStringLiteral("geographic map"));
+            return false;
+        }
+        if (!map->showPrintDialog())
+            return false;
+    }
+    return PrintRollCallOn(ProgramPrinter(), congress, legislatorCount);
+}
