@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,9 @@
 
 #include "clean.h"
 #include "errors.h"
+#include "estimation.h"
+#include "rsort.h"
+#include "trials.h"
 
 namespace spatialfit {
 
@@ -29,7 +33,13 @@ std::string trimRight(const std::string& s) {
 
 }  // namespace
 
-struct Driver::TrialState {};
+struct Driver::TrialState {
+  std::unique_ptr<Estimation> est;
+  TrialComparison cmp;
+  Table2<float> XTRIAL1, XSTART1, PYEA;
+  std::vector<float> SORTX;
+  std::vector<int> SORTIDX;
+};
 
 Driver::Driver(const RunOptions& opt) : opt_(opt) {
   out_ = std::make_unique<Listing>(opt_.dir, opt_.console);
@@ -236,6 +246,11 @@ void Driver::cleanAndReset() {
                        " of record 3 is not among the " + std::to_string(s_.nleg) + " legislators kept",
                    kExitBadInput);
   s_.sizeModel();
+  tr_ = std::make_unique<TrialState>();
+  tr_->est = std::make_unique<Estimation>(s_, *pool_, *out_, clock_, fmtname_);
+  tr_->cmp.clear(s_.nleg, s_.ndim);
+  tr_->XTRIAL1.resize(s_.nleg, s_.ndim);
+  tr_->XSTART1.resize(s_.nleg, s_.ndim);
 }
 
 void Driver::trialSetupAndStarts(int /*trial*/) {
@@ -258,9 +273,206 @@ void Driver::trialSetupAndStarts(int /*trial*/) {
   s_.TSTAMP(1) = lastStamp_;
 }
 
-void Driver::estimateTrial(int /*trial*/) {}
+void Driver::estimateTrial(int trial) {
+  const int c = Listing::kConsole;
+  State& s = s_;
+  Estimation& est = *tr_->est;
+  const int n = s.nleg, m = s.nrcall;
+  auto phase = [&](int kphase, int nparam) {
+    s.kphase = kphase;
+    s.nparam = nparam;
+    ++s.nphrun;
+    est.maxlik();
+  };
+  for (int kdim = 1; kdim <= s.ndim; ++kdim) {
+    s.kdim = kdim;
+    float xmin = 99.0f, xmax = -99.0f;
+    int imin = 1, imax = 1;
+    for (int i = 1; i <= n; ++i) {
+      float v = s.X(i, kdim);
+      if (v < xmin) xmin = v;
+      if (v > xmax) xmax = v;
+      if (std::fabs(v - xmin) <= 0.0001f) imin = i;
+      if (std::fabs(v - xmax) <= 0.0001f) imax = i;
+    }
+    s.LLEFT = imin;
+    s.LRIGHT = imax;
+    float factor = 1.0f;
+    if (kdim > 1) {
+      float f = std::fabs(tr_->SORTX[n - 1]);
+      float den = s.X(imax, kdim);
+      factor = den != 0 ? f / den : 1.0f;  // a start without a positive extreme stays as it is
+      for (int i = 1; i <= n; ++i) s.X(i, kdim) *= factor;
+    }
+    s.XLEFT = s.X(imin, kdim);
+    s.XRIGHT = s.X(imax, kdim);
+    out_->write(21, "(3I5,9F7.3)",
+                {O::integer(kdim), O::integer(imin), O::integer(imax), O::real(factor), O::real(s.XLEFT),
+                 O::real(s.XRIGHT)});
 
-void Driver::finishRun() {}
+    s.kiter = 0;
+    s.nphrun = 0;
+    s.kglob = 1;
+    for (int g = 1; g <= s.nglobal; ++g) {
+      ++s.kiter;
+      if (s.kglob > 1 && kdim > 1) phase(-1, 1);
+      if (s.kglob > 1 && kdim == 1) phase(0, 1);
+      phase(1, 2);
+      est.outwrt(m, 1, 21, 23, s.kiter, 999);
+      phase(2, 1);
+      est.outwrt(n, 2, 21, 23, s.kiter, 999);
+      double a[2], b[2], r2[2];
+      s.kphase = 0;
+      est.corr(a, b, r2, 0);
+      out_->write(23, "(3I5,9F7.3)",
+                  {O::integer(s.BAD2), O::integer(s.BAD1), O::integer(m - s.BAD1 - s.BAD2), O::real(s.BAD3),
+                   O::real(s.BAD4), O::real(a[0]), O::real(b[0]), O::real(r2[0]), O::real(s.XLEFT),
+                   O::real(s.XLEFT2), O::real(s.XRIGHT2), O::real(s.XRIGHT)});
+      ++s.kglob;
+    }
+    // Final pass: the scale or the weight, then the roll calls once more.
+    ++s.kiter;
+    phase(kdim == 1 ? 0 : -1, 1);
+    phase(1, 2);
+    est.outwrt(m, 1, 21, 23, s.kiter, 9999);
+
+    s.kphase = 2;
+    for (int i = 1; i <= n; ++i) {
+      int T[2][2];
+      est.cross(i, T);
+      s.PTAB(i, 1) = T[0][0];
+      s.PTAB(i, 2) = T[0][1];
+      s.PTAB(i, 3) = T[1][0];
+      s.PTAB(i, 4) = T[1][1];
+    }
+    est.outwrt(n, 2, 23, 23, 999, 999);
+
+    tr_->SORTX.resize(n);
+    tr_->SORTIDX.resize(n);
+    for (int i = 1; i <= n; ++i) {
+      tr_->SORTX[i - 1] = s.X(i, kdim);
+      tr_->SORTIDX[i - 1] = i;
+    }
+    rsort(tr_->SORTX.data(), n, tr_->SORTIDX.data());
+    out_->write2(21, c, "(' SAG IN RECOVERED LEGISLATOR COORDINATES')");
+    for (int r = 1; r <= n; ++r) {
+      if (r > 3 && r < n - 2) continue;
+      int i = tr_->SORTIDX[r - 1];
+      std::vector<O> line{O::integer(s.LEGFLAG(i))};
+      for (char ch : s.NAME[i - 1]) line.push_back(O::text(std::string(1, ch)));
+      for (int q = 1; q <= 4; ++q) line.push_back(O::integer(s.PTAB(i, q)));
+      line.push_back(O::real(tr_->SORTX[r - 1]));
+      out_->write(21, fmtname_, line);
+      out_->write(c, fmtname_, line);
+    }
+
+    s.kphase = 1;
+    for (int j = 1; j <= m; ++j) {
+      int T[2][2];
+      est.cross(j, T);
+      s.PTAB(j, 1) = T[0][0];
+      s.PTAB(j, 2) = T[0][1];
+      s.PTAB(j, 3) = T[1][0];
+      s.PTAB(j, 4) = T[1][1];
+    }
+    est.outwrt(m, 1, 23, 23, 999, 999);
+    out_->write2(21, c,
+                 "(7X,'CONSTRAINED',7X,'UNCONSTRAINED'/1X,'OFF OPPOSITE',3X,'OFF SAME'/2X,I5,9X,I5,9X,I5)",
+                 {O::integer(s.BAD2), O::integer(s.BAD1), O::integer(m - s.BAD1 - s.BAD2)});
+
+    // Carry the finished dimensions into the products of the next.
+    s.LEGFLAG.fill(1);
+    pool_->forEach(m, [&](int j, int) {
+      for (int i = 1; i <= n; ++i) {
+        double e1 = 0, e2 = 0;
+        for (int k = 1; k <= kdim; ++k) {
+          double w = s.W(k);
+          double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
+          double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
+          e1 += t1 * t1;
+          e2 += t2 * t2;
+        }
+        s.UPROD(i, j, 1) = static_cast<float>(std::exp(-0.5 * e1));
+        s.UPROD(i, j, 2) = static_cast<float>(std::exp(-0.5 * e2));
+      }
+    }, 8);
+    s.WEIGHT = 0.5f;
+  }
+
+  auto draw = [&](int i, int j) {
+    if (s.VOTE(i, j) <= 0) return;
+    double r = uniform();
+    if (r <= tr_->PYEA(i, j)) {
+      s.VOTE(i, j) = 1;
+      VOTEC_(i, j) = 1;
+    } else {
+      s.VOTE(i, j) = 2;
+      VOTEC_(i, j) = 6;
+    }
+  };
+  if (trial == 1) {
+    tr_->PYEA.resize(n, m);
+    for (int i = 1; i <= n; ++i)
+      for (int d = 1; d <= s.ndim; ++d) {
+        tr_->XTRIAL1(i, d) = s.X(i, d);
+        tr_->XSTART1(i, d) = st_.XPOL(i, d);
+      }
+    pool_->forEach(m, [&](int j, int) {
+      for (int i = 1; i <= n; ++i) {
+        if (s.VOTE(i, j) <= 0) continue;
+        double e1 = 0, e2 = 0;
+        for (int k = 1; k <= s.ndim; ++k) {
+          double w = s.W(k);
+          double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
+          double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
+          e1 += t1 * t1;
+          e2 += t2 * t2;
+        }
+        double uy = s.BETA * std::exp(-0.5 * e1), un = s.BETA * std::exp(-0.5 * e2);
+        tr_->PYEA(i, j) = static_cast<float>(1.0 / (1.0 + std::exp(un - uy)));
+      }
+    }, 8);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= m; ++j) draw(i, j);
+  } else {
+    for (int j = 1; j <= m; ++j)
+      for (int i = 1; i <= n; ++i) draw(i, j);
+    Table2<float> y(n, s.ndim), z(n, s.ndim);
+    for (int i = 1; i <= n; ++i)
+      for (int d = 1; d <= s.ndim; ++d) {
+        y(i, d) = s.X(i, d);
+        z(i, d) = st_.XPOL(i, d);
+      }
+    rotate(n, s.ndim, y, tr_->XTRIAL1, *out_);
+    rotate(n, s.ndim, z, tr_->XSTART1, *out_);
+    tr_->cmp.add(y, tr_->XTRIAL1, z, tr_->XSTART1);
+  }
+
+  rotateStart(st_.XEIG, s.X, n, s.ndim, *out_);
+  rotateStart(st_.XREF, s.X, n, s.ndim, *out_);
+  for (int i = 1; i <= n; ++i) {
+    std::vector<O> rec{O::integer(i)};
+    for (char ch : s.NAME[i - 1]) rec.push_back(O::text(std::string(1, ch)));
+    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(s.X(i, d)));
+    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(st_.XEIG(i, d)));
+    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(st_.XREF(i, d)));
+    out_->write(36, fmt36_, rec);
+  }
+}
+
+void Driver::finishRun() {
+  const int c = Listing::kConsole;
+  if (sf_.ntrial >= 1 && tr_) {
+    out_->open(26, "ZAN26.DAT");
+    out_->open(56, "ZAN56.DAT");
+    tr_->cmp.write(sf_.ntrial, s_.NAME, tr_->XTRIAL1, tr_->XSTART1, fmt36_, *out_, 26, 56);
+  }
+  ClockTime st = clock_.startTime(), en = clockTimeNow();
+  out_->write2(21, c, "(22X,4(I2.2,'.'))",
+               {O::integer(st.hours), O::integer(st.minutes), O::integer(st.seconds), O::integer(st.hundredths)});
+  out_->write2(21, c, "(' ELAPSED TIME OF JOB  ',4(I2.2,'.'))",
+               {O::integer(en.hours), O::integer(en.minutes), O::integer(en.seconds), O::integer(en.hundredths)});
+}
 
 void Driver::run() {
   startUp();

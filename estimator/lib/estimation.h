@@ -1,0 +1,105 @@
+// Maximum-likelihood estimation of one dimension: the vote likelihood of the
+// four phases (loglik, funnel), the BHHH maximiser (bhhh, stepr), the phases
+// over their units with the model's constraints (maxlik, rprint, normz,
+// grid2) and the fit statistics and result records (cross, corr, outwrt).
+//
+//   Estimation est(state, pool, listing, clock, fmtname);
+//   state.kphase = 1; state.nparam = 2; ++state.nphrun;
+//   est.maxlik();   // every roll call of dimension state.kdim
+//
+// Roll calls (phase 1) and legislators (phase 2) are estimated in parallel,
+// one unit per task; each unit writes only its own entries, so the results
+// do not depend on the number of threads. Phases -1 and 0 sum their
+// legislators' terms in a fixed order.
+#pragma once
+
+#include <vector>
+
+#include "format.h"
+#include "listing.h"
+#include "parallel.h"
+#include "runclock.h"
+#include "state.h"
+
+namespace spatialfit {
+
+constexpr int kMaxParam = 25;
+
+// The maximiser's report for one unit.
+struct Like {
+  double llStart = 0;  // log-likelihood at the starting point
+  double llEnd = 0;    // log-likelihood at the estimate
+  int status = 0;      // 0 converged, 1 iteration limit, 2 no better step, 9 singular
+  int iterations = 0;
+  int evals = 0;
+};
+
+// Everything one unit's estimation writes: its parameters, the maximiser's
+// vectors and report. One per worker thread.
+struct UnitCtx {
+  int kunit = 0;
+  int kgrad = 0;
+  int nevals = 0;
+  double XCUR[kMaxParam] = {}, XTRY[kMaxParam] = {}, DIR[kMaxParam] = {}, GRAD[kMaxParam] = {};
+  double OPG[kMaxParam * kMaxParam] = {};  // column-major, leading dimension kMaxParam
+  double& opg(int m, int q) { return OPG[(m - 1) + (q - 1) * kMaxParam]; }
+  Like like;
+  double stepT = 1.0;       // step length, kept from one iteration to the next
+  bool inverted = false;    // OPG holds the inverse (false after a singular matrix)
+  // Phase 2: the legislator's votes and products gathered into contiguous
+  // runs once per unit (the tables are roll-call-major).
+  int gathered = 0;
+  std::vector<int> vj;            // roll calls with a vote
+  std::vector<signed char> vv;    // the vote, 1 or 2
+  std::vector<double> up1, up2;
+};
+
+class Estimation {
+ public:
+  Estimation(State& s, Pool& pool, Listing& out, const RunClock& clock, const FormatSpec& fmtname);
+
+  // Objective: minus the log-likelihood of the current phase and unit at p;
+  // with c.kgrad also the summed score and the outer-product matrix.
+  double loglik(UnitCtx& c, const double* p, double* grad, double* opg);
+  // loglik at XCUR + t DIR (into XTRY, GRAD, OPG).
+  double funnel(UnitCtx& c, double t);
+
+  // Maximises the unit's log-likelihood from c.XCUR; fval receives the
+  // log-likelihood at the estimate.
+  void bhhh(UnitCtx& c, double& fval);
+  void stepr(UnitCtx& c, double fval, double& fnew, double& step, int& ok, int maxtry, int& ntry);
+
+  // One phase (state.kphase) over all its units of dimension state.kdim.
+  void maxlik();
+  void normz();
+  // Roll call j's outcome points by a grid; p = (DYN, ZM) in and out.
+  void grid2(UnitCtx& c, int j, double* p, int mode);
+
+  // 2 x 2 table of predicted (row) against actual (column) votes of unit u.
+  void cross(int u, int T[2][2]) const;
+  // Regressions of the latest estimates on the previous ones.
+  void corr(double a[2], double b[2], double r2[2], int phase) const;
+  // Phase summary, totals and (when due) the result records.
+  void outwrt(int n, int phase, int u21, int u23, int iter, int code);
+
+  UnitCtx& mainCtx() { return main_; }
+
+ private:
+  void rprint(UnitCtx& c, double fval);
+  void estimateUnit(UnitCtx& c, int unit);
+  void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g) const;
+  void gather(UnitCtx& c, int i) const;
+  double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
+  int stampPhase(int& dt);  // time stamp of the phase run nphrun
+
+  State& s_;
+  Pool& pool_;
+  Listing& out_;
+  const RunClock& clock_;
+  const FormatSpec& fmtname_;
+  UnitCtx main_;
+  std::vector<UnitCtx> ctx_;
+  std::vector<double> obsLL_, obsG_;
+};
+
+}  // namespace spatialfit
