@@ -1,0 +1,56 @@
+#include "browsedialogs.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+namespace browseui {
+namespace {
+std::function<QString(const FileRequest &)> &fileHook() {
+    static std::function<QString(const FileRequest &)> hook;
+    return hook;
+}
+std::function<bool(QPrinter &)> &printHook() {
+    static std::function<bool(QPrinter &)> hook;
+    return hook;
+}
+} // namespace
+
+void SetFileDialogHook(std::function<QString(const FileRequest &)> hook) { fileHook() = std::move(hook); }
+void SetPrintDialogHook(std::function<bool(QPrinter &)> hook) { printHook() = std::move(hook); }
+
+QString AskFileName(QWidget *owner, const FileRequest &r) {
+    if (fileHook())
+        return fileHook()(r);
+    QFileDialog dlg(owner, r.title, r.directory);
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setNameFilters(r.filters);
+    if (r.selectedFilter >= 0 && r.selectedFilter < r.filters.size())
+        dlg.selectNameFilter(r.filters[r.selectedFilter]);
+    dlg.setDefaultSuffix(r.defaultSuffix);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+bool AskPrint(QWidget *owner, QPrinter &printer) {
+    if (printHook())
+        return printHook()(printer);
+    QPrintDialog dlg(&printer, owner);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void CentreOnScreen(QWidget *w) {
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
+    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+} // namespace browseui

@@ -1,0 +1,230 @@
+#include "frmInfo.h"
+
+#include "browse/descriptions.h"
+#include "browse/inforeport.h"
+#include "browse/ui/browsedialogs.h"
+#include "dataerror.h"
+#include "codepage.h"
+#include "core/ui/help.h"
+#include "core/ui/outputcommands.h"
+#include "core/ui/windowregistry.h"
+#include "globals.h"
+#include "messages.h"
+#include "printout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStyle>
+#include <QToolBar>
+
+using browseui::Twips;
+
+namespace {
+void place(QWidget *w, int left, int top, int width, int height) {
+    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width = 1200, int height = 230) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    place(l, left, top, width, height);
+    return l;
+}
+QPlainTextEdit *detailsBox(QWidget *parent, const char *name, bool scrollBar) {
+    auto *t = new QPlainTextEdit(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setReadOnly(true);
+    t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    place(t, 120, 720, 4572, 2412);
+    return t;
+}
+// Captions hold the names separated by carriage returns; a label breaks lines at line feeds.
+QString captionText(const QByteArray &names) {
+    QString shown = codepage::toUnicode(names);
+    shown.replace(QChar(13), QChar(10));
+    return shown;
+}
+} // namespace
+
+frmInfo::frmInfo(QWidget *parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Roll Call Information"));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    Toolbar = new QToolBar(client);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setIconSize(QSize(16, 16));
+    const auto tool = [this](const char *key, QStyle::StandardPixmap icon, const QString &tip) {
+        QAction *a = Toolbar->addAction(style()->standardIcon(icon), QLatin1String(key));
+        a->setObjectName(QLatin1String(key));
+        a->setToolTip(tip.isEmpty() ? QLatin1String(key) : tip);
+        const QString k = QLatin1String(key);
+        connect(a, &QAction::triggered, this, [this, k] { Toolbar_ButtonClick(k); });
+    };
+    tool("Save", QStyle::SP_DialogSaveButton, QStringLiteral("Save roll call information"));
+    tool("Print", QStyle::SP_FileDialogDetailedView, QStringLiteral("Print roll call information"));
+    tool("Help", QStyle::SP_DialogHelpButton, QString());
+    tool("Done", QStyle::SP_DialogCloseButton, QString());
+    Toolbar->setGeometry(0, 0, Twips(7935), Twips(450));
+
+    fraInfo = new QGroupBox(QStringLiteral("Roll Call Information"), client);
+    fraInfo->setObjectName(QStringLiteral("fraInfo"));
+    fraInfo->setToolTip(QStringLiteral("This lists the amount of legislators voting Yea, Nay, those not voting, D-Zandor "
+                                       "Scaling errors, and the P.R.E. for the roll call."));
+    place(fraInfo, 240, 540, 2560, 1452);
+    Label1 = label(fraInfo, "Label1", QStringLiteral("Yea:"), 240, 300, 800);
+    lblYea = label(fraInfo, "lblYea", QString(), 1080, 300);
+    Label2 = label(fraInfo, "Label2", QStringLiteral("Nay:"), 240, 480, 800);
+    lblNay = label(fraInfo, "lblNay", QString(), 1080, 480);
+    lblInfoTags = label(fraInfo, "lblInfoTags", QStringLiteral("N/A:\nErrors:\nP.R.E.:"), 300, 660, 760, 615);
+    lblInfoTags->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo = label(fraInfo, "lblInfo", QString(), 1080, 660, 1200, 615);
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    fraNotShown = new QGroupBox(QStringLiteral("Not Shown"), client);
+    fraNotShown->setObjectName(QStringLiteral("fraNotShown"));
+    fraNotShown->setToolTip(QStringLiteral("This lists all legislators in the current Congress who are not shown."));
+    place(fraNotShown, 240, 2100, 2560, 1812);
+    lblCol1 = label(fraNotShown, "lblCol1", QString(), 120, 360, 1200, 1335);
+    lblCol2 = label(fraNotShown, "lblCol2", QString(), 1320, 360, 1200, 1335);
+    for (QLabel *l : {lblCol1, lblCol2}) {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setFont(QFont(QStringLiteral("Arial"), 7));
+    }
+
+    fraDetails = new QGroupBox(QStringLiteral("Details"), client);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setToolTip(QStringLiteral("This gives detailed information on the currently selected roll call."));
+    place(fraDetails, 2900, 540, 4812, 3372);
+    lblGField = label(fraDetails, "lblGField", QStringLiteral("GField"), 120, 240, 1300);
+    lblJField = label(fraDetails, "lblJField", QStringLiteral("JField"), 1440, 240, 1060);
+    lblType = label(fraDetails, "lblType", QStringLiteral("Type"), 2520, 240, 940);
+    lblHField = label(fraDetails, "lblHField", QStringLiteral("HField"), 3480, 240, 1200);
+    lblLegislator = label(fraDetails, "lblLegislator", QStringLiteral("Legislator"), 120, 480, 4500);
+    txtDetails = detailsBox(fraDetails, "txtDetails", false);
+    txtDetailsSB = detailsBox(fraDetails, "txtDetailsSB", true);
+    txtDetailsSB->setVisible(false);
+
+    if (gSmallScreen) {
+        txtDetails->resize(Twips(4300), txtDetails->height());
+        txtDetailsSB->resize(Twips(4300), txtDetailsSB->height());
+        fraDetails->resize(Twips(4550), fraDetails->height());
+        setFixedSize(Twips(7650), Twips(4110));
+    } else {
+        setFixedSize(Twips(7935), Twips(4110));
+    }
+    browseui::CentreOnScreen(this);
+}
+
+bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int congress) {
+    // Each call shows one roll call: the columns and the boxes start empty.
+    m_column1.clear();
+    m_column2.clear();
+    for (size_t i = 0; i < notShownNames.size(); ++i)
+        (i < 7 ? m_column1 : m_column2) += notShownNames[i] + '\r';
+    lblCol1->setText(captionText(m_column1));
+    lblCol2->setText(captionText(m_column2));
+
+    RollCallInfoRec info;
+    try {
+        if (gCurSel < 1 || gCurSel > gSelCount)
+            throw DataError(QStringLiteral("there is no current roll call in the selection queue"));
+        info = ReadRollCallInfo(congress, gIsHouse, gSelRollCalls[gCurSel]);
+    } catch (const DataError &e) {
+        ShowError(ErrorWhile(e.message(), QStringLiteral("loading roll call information")));
+        return false;
+    }
+    const QByteArray fields[5] = {info.GField, info.JField, info.Type, info.HField, info.Legislator};
+    QLabel *labels[5] = {lblGField, lblJField, lblType, lblHField, lblLegislator};
+    for (int i = 0; i < 5; ++i) {
+        m_fields[i] = fields[i];
+        labels[i]->setText(codepage::toUnicode(fields[i]));
+    }
+    m_details = inforeport::WithoutEnclosingParentheses(info.Text);
+    const bool scrolling = info.Text.size() >= inforeport::kScrollingTextLength;
+    txtDetails->clear();
+    txtDetailsSB->clear();
+    txtDetails->setVisible(!scrolling);
+    txtDetailsSB->setVisible(scrolling);
+    (scrolling ? txtDetailsSB : txtDetails)->setPlainText(codepage::toUnicode(m_details));
+    show();
+    raise();
+    return true;
+}
+
+bool ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int congress) {
+    return Form<frmInfo>()->ShowRollCallInfo(notShownNames, congress);
+}
+
+QByteArray frmInfo::reportBytes() const {
+    return inforeport::ReportBytes(inforeport::FromSharedState(m_fields, m_details, m_column1, m_column2));
+}
+
+void frmInfo::Toolbar_ButtonClick(const QString &key) {
+    if (key == QLatin1String("Save")) {
+        SaveInfo();
+    } else if (key == QLatin1String("Print")) {
+        PrintInfo();
+    } else if (key == QLatin1String("Help")) {
+        ShowHelp(this, 2110);
+    } else if (key == QLatin1String("Done")) {
+        hide();
+        txtDetails->setVisible(true);
+        txtDetailsSB->setVisible(false);
+        close();
+    }
+}
+
+void frmInfo::SaveInfo() {
+    if (gCurSel < 1 || gCurSel > gSelCount) {
+        ShowError(ErrorWhile(QStringLiteral("there is no current roll call in the selection queue"),
+                             QStringLiteral("saving roll call information")));
+        return;
+    }
+    browseui::FileRequest req;
+    req.save = true;
+    req.title = QStringLiteral("Information Disk Output");
+    req.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")};
+    req.selectedFilter = 1;
+    req.defaultSuffix = QStringLiteral("txt");
+    const QString name = browseui::AskFileName(this, req);
+    if (name.isEmpty())
+        return;
+    const QByteArray bytes = reportBytes();
+    QSaveFile out(name);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        ShowError(ErrorWhile(out.errorString(), QStringLiteral("saving roll call information")));
+        return;
+    }
+    ShowSavedMessage(name);
+}
+
+void frmInfo::PrintInfo() {
+    if (gCurSel < 1 || gCurSel > gSelCount) {
+        ShowError(ErrorWhile(QStringLiteral("there is no current roll call in the selection queue"),
+                             QStringLiteral("printing roll call information")));
+        return;
+    }
+    if (!browseui::AskPrint(this, ProgramPrinter()))
+        return;
+    printOn(ProgramPrinter());
+}
+
+void frmInfo::printOn(QPrinter &printer) {
+    try {
+        const std::vector<QByteArray> lines =
+            inforeport::PrintLines(inforeport::FromSharedState(m_fields, m_details, m_column1, m_column2));
+        PagedLinePrinter out(printer);
+        out.setFont(printout::rowFont()); // Courier New 10
+        for (const QByteArray &line : lines)
+            out.printLine(codepage::toUnicode(line));
+        out.endJob();
+    } catch (const DataError &e) {
+        ShowError(ErrorWhile(e.message(), QStringLiteral("printing roll call information")));
+    }
+}

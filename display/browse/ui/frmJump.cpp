@@ -1,0 +1,99 @@
+#include "frmJump.h"
+
+#include "browse/listtext.h"
+#include "browse/ui/browsedialogs.h"
+#include "core/ui/help.h"
+#include "core/ui/windowregistry.h"
+#include "globals.h"
+#include "messages.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmJump::frmJump(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Jump to Roll Call"));
+    Frame1 = new QGroupBox(QStringLiteral("Jump to..."), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    mtxJump = new QLineEdit(Frame1);
+    mtxJump->setObjectName(QStringLiteral("mtxJump"));
+    mtxJump->setToolTip(QStringLiteral(
+        "Enter the relative roll call number, then click on OK or press ENTER to quickly jump to a selected roll call."));
+    (new QVBoxLayout(Frame1))->addWidget(mtxJump);
+    btnOK = new QPushButton(QStringLiteral("Start"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setToolTip(QStringLiteral("Click on this button or press ENTER to quickly jump to a selected roll call."));
+    btnCancel = new QPushButton(QStringLiteral("Done"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    btnHelp = new QPushButton(QStringLiteral("Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setAutoDefault(false);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnHelp);
+    auto *all = new QHBoxLayout(this);
+    all->addWidget(Frame1, 1);
+    all->addLayout(buttons);
+    setFixedSize(QSize(300, 120));
+
+    connect(btnOK, &QPushButton::clicked, this, &frmJump::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmJump::btnCancel_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &frmJump::btnHelp_Click);
+    mtxJump->installEventFilter(this);
+
+    // Load: centred; the mask from the queue length at this first use.
+    browseui::CentreOnScreen(this);
+    const int digits = listtext::JumpMaskDigits(gSelCount);
+    mtxJump->setInputMask(QString(digits, QLatin1Char('0')) + QStringLiteral(";_"));
+    mtxJump->clear();
+}
+
+bool frmJump::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == mtxJump && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnOK_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmJump::btnOK_Click() { hide(); }
+
+void frmJump::btnCancel_Click() {
+    mtxJump->clear();
+    hide();
+}
+
+void frmJump::reject() { btnCancel_Click(); }
+
+void frmJump::closeEvent(QCloseEvent *event) {
+    event->ignore(); // stays loaded for the rest of the run
+    btnCancel_Click();
+}
+
+void frmJump::btnHelp_Click() { ShowHelp(this, 0); }
+
+bool frmJump::AskPosition(int *position) {
+    frmJump *dlg = Form<frmJump>();
+    dlg->exec();
+    const QString typed = dlg->mtxJump->text().trimmed();
+    dlg->mtxJump->clear();
+    if (typed.isEmpty())
+        return false;
+    const int m = typed.toInt();
+    if (m > 0 && m <= gSelCount) {
+        *position = m;
+        return true;
+    }
+    ShowError(QStringLiteral("You must select a roll call within the range of selected roll calls."));
+    return false;
+}
