@@ -4,8 +4,8 @@
 #include "dataerror.h"
 #include "dataset.h"
 #include "globals.h"
+#include "wholefile.h"
 
-#include <QSaveFile>
 
 namespace {
 int checkedCount(int legislatorCount) {
@@ -37,12 +37,9 @@ int checkedRow(int position) {
 }
 
 void writeWholeFile(const QString &fileName, const QByteArray &bytes) {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
+    QString why;
+    if (!WriteWholeFile(fileName, bytes, &why))
         throw DataError(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, why));
-    }
 }
 
 } // namespace rollcalloutput
