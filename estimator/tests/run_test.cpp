@@ -1,0 +1,75 @@
+// Whole runs on generated data: trials, result files, thread count.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "synth.h"
+#include "testutil.h"
+
+namespace {
+
+std::string makeSet(const std::string& tag, int n, int m, int dims, int trials, uint64_t seed) {
+  synthvotes::SynthOptions o;
+  o.legislators = n;
+  o.rollCalls = m;
+  o.dims = dims;
+  o.ntrial = trials;
+  o.seed = seed;
+  std::string dir = sftest::scratchDir(tag);
+  EXPECT_TRUE(synthvotes::writeSet(synthvotes::generateSet(o), dir, nullptr));
+  return dir;
+}
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+void expectClean(const std::string& dir, bool asterisksAllowed = false) {
+  for (const char* f : {"ZAN21.DAT", "ZAN23.DAT", "ZAN31.DAT", "ZAN33.DAT", "ZAN36.DAT", "ZAN26.DAT", "ZAN56.DAT"}) {
+    std::string t = sftest::readFile(dir + "/" + f);
+    EXPECT_EQ(t.find("NaN"), std::string::npos) << f;
+    EXPECT_EQ(t.find("Inf"), std::string::npos) << f;
+    if (!asterisksAllowed) EXPECT_EQ(t.find("*"), std::string::npos) << f;
+  }
+}
+
+}  // namespace
+
+TEST(Run, TrialsEndWellAndWriteTheirBlocks) {
+  for (int trials : {1, 2, 5}) {
+    std::string dir = makeSet("trials" + std::to_string(trials), 40, 120, 2, trials, 21);
+    auto r = sftest::runIn(dir, 0);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lines(sftest::readFile(dir + "/ZAN36.DAT")), 40 * trials);
+    EXPECT_EQ(lines(sftest::readFile(dir + "/ZAN26.DAT")), 40);
+    EXPECT_EQ(lines(sftest::readFile(dir + "/ZAN56.DAT")), 40);
+    EXPECT_EQ(lines(sftest::readFile(dir + "/ZAN31.DAT")), 40 * trials);
+    EXPECT_NE(r.console.find(" ELAPSED TIME OF JOB  "), std::string::npos);
+    expectClean(dir);
+  }
+}
+
+TEST(Run, SameResultsWithOneThreadOrMany) {
+  std::string one = makeSet("threads1", 60, 200, 2, 3, 8), many = makeSet("threadsN", 60, 200, 2, 3, 8);
+  auto a = sftest::runIn(one, 1, 99), b = sftest::runIn(many, 8, 99);
+  ASSERT_EQ(a.code, 0) << a.err;
+  ASSERT_EQ(b.code, 0) << b.err;
+  for (const char* f : {"ZAN31.DAT", "ZAN33.DAT", "ZAN36.DAT", "ZAN26.DAT", "ZAN56.DAT"})
+    EXPECT_EQ(sftest::readFile(one + "/" + f), sftest::readFile(many + "/" + f)) << f;
+  // The listings differ only in their clock fields.
+  auto untimed = [](std::string t) {
+    std::regex timing("^( DATA     | CLEAN    | STARTS   | RECODE   | ELAPSED TIME|                      [0-9]{2}\\.)"
+                      ".*$|^( +[0-9]+ +[0-9]+ +-?[0-9]+)(.{14})",
+                      std::regex::multiline);
+    return std::regex_replace(t, timing, "$2");
+  };
+  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN21.DAT")), untimed(sftest::readFile(many + "/ZAN21.DAT")));
+  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN23.DAT")), untimed(sftest::readFile(many + "/ZAN23.DAT")));
+}
+
+TEST(Run, OneDimensionAndFewLegislators) {
+  std::string dir = makeSet("small1d", 12, 80, 1, 2, 4);
+  auto r = sftest::runIn(dir, 0);
+  ASSERT_EQ(r.code, 0) << r.err;
+  // Twelve legislators separate many roll calls perfectly: their standard
+  // errors are too large for F7.3 and print as asterisks, as fields do.
+  expectClean(dir, true);
+}
