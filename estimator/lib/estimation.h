@@ -90,6 +90,7 @@ class Estimation {
   void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g) const;
   void gather(UnitCtx& c, int i) const;
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
+  void candidatePair(int j, double g, double h, double& LA, double& LB) const;
   int stampPhase(int& dt);  // time stamp of the phase run nphrun
 
   State& s_;

@@ -316,6 +316,30 @@ double Estimation::candidate(int j, double oYea, double oNay, int upYea, int upN
   return L;
 }
 
+// Both polarities at once: LA with yea at g (UPROD 1) and nay at h (UPROD 2),
+// LB with the same two utilities as nay and yea. They share their
+// probabilities, so LB adds each vote's opposite term.
+void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB) const {
+  const int k = s_.kdim;
+  const double b = s_.BETA, w = s_.WEIGHT;
+  const int* vote = s_.VOTE.col(j);
+  LA = 0;
+  LB = 0;
+  for (int i = 1; i <= s_.nleg; ++i) {
+    int v = vote[i - 1];
+    if (v != 1 && v != 2) continue;
+    double x = s_.X(i, k);
+    double t1 = w * (x - g), t2 = w * (x - h);
+    double U1 = b * std::exp(-0.5 * t1 * t1) * s_.UPROD(i, j, 1);
+    double U2 = b * std::exp(-0.5 * t2 * t2) * s_.UPROD(i, j, 2);
+    double P1, P2;
+    double llYea = voteLogProb(U1, U2, 1, P1, P2);
+    double llNay = llYea - U1 + U2;
+    LA += v == 1 ? llYea : llNay;
+    LB += v == 1 ? llNay : llYea;
+  }
+}
+
 void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
   const int k = s_.kdim;
   if (mode == 1) {
@@ -340,8 +364,8 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
     double best = 0, chosenG = zm - 1.0, sg = 1.0;
     for (int m = 1; m <= 101; ++m) {
       double G = zm - 1.0 + (m - 1) * 0.01;
-      double LA = candidate(j, G, 2 * zm - G, 1, 2);
-      double LB = candidate(j, 2 * zm - G, G, 2, 1);
+      double LA, LB;
+      candidatePair(j, G, 2 * zm - G, LA, LB);
       double L = std::max(LA, LB);
       if (m == 1) best = L;
       best = std::max(best, L);
