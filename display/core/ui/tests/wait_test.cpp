@@ -1,0 +1,130 @@
+// The wait window, the message texts, ConfirmQuit, IsFormLoaded and FitComboDropWidth.
+
+#include "core/ui/combowidth.h"
+#include "core/ui/frmWait.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/windowregistry.h"
+#include "globals.h"
+#include "messages.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+
+using testsupport::RecordingSink;
+
+TEST(WaitWindow, ShowAndHide) {
+    frmWait *w = Form<frmWait>();
+    EXPECT_EQ(w->windowTitle(), "Tallyscope for Windows");
+    EXPECT_EQ(w->pnlInfo->text(), "Please wait, loading information...");
+    EXPECT_EQ(w->pnlInfo->objectName(), "pnlInfo");
+    EXPECT_EQ(w->pnlWait->objectName(), "pnlWait");
+    w->pnlNum->setText("17");
+    w->setPercent(40);
+    ShowWait();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pnlInfo->text(), "Calculating, please wait...");
+    EXPECT_EQ(w->pnlNum->text(), "");
+    EXPECT_EQ(w->pnlWait->value(), 40) << "ShowWait leaves the progress as it was";
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    HideWait();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->pnlWait->value(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(IsFormLoaded("frmWait"));
+    EXPECT_FALSE(IsFormLoaded("frmwait")) << "names compare case-sensitively";
+    EXPECT_FALSE(IsFormLoaded("frmUSMap"));
+}
+
+TEST(WaitWindow, AsTheProgressOfALibraryOperation) {
+    UnloadForm<frmWait>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WaitProgress progress;
+    progress.setCaption("Saving, please wait...");
+    frmWait *w = Form<frmWait>();
+    EXPECT_TRUE(w->isVisible()) << "the caption shows the window";
+    EXPECT_EQ(w->pnlInfo->text(), "Saving, please wait...");
+    progress.setFigure("20");
+    progress.setPercent(49.6);
+    EXPECT_EQ(w->pnlNum->text(), "20");
+    EXPECT_EQ(w->pnlWait->value(), 50);
+    progress.setPercent(140);
+    EXPECT_EQ(w->pnlWait->value(), 100);
+    gCancelRequested = false;
+    EXPECT_FALSE(progress.cancelled());
+    gCancelRequested = true;
+    EXPECT_TRUE(progress.cancelled());
+    gCancelRequested = false;
+    HideWait();
+}
+
+TEST(Messages, TitlesAndTexts) {
+    RecordingSink sink;
+    ShowSavedMessage("a.txt");
+    ShowError("Legislator not found.");
+    ShowMessage("Some Title", "Some text");
+    ASSERT_EQ(sink.messages.size(), 3u);
+    EXPECT_EQ(sink.messages[0].kind, "message");
+    EXPECT_EQ(sink.messages[0].title, "Tallyscope Output");
+    EXPECT_EQ(sink.messages[0].text, QString("Output operation was successful. ") + QChar(13) + "File saved as a.txt");
+    EXPECT_EQ(sink.messages[0].text.split(QChar(13)),
+              QStringList({"Output operation was successful. ", "File saved as a.txt"}));
+    EXPECT_EQ(sink.messages[1].kind, "error");
+    EXPECT_EQ(sink.messages[1].title, "Tallyscope Error");
+    EXPECT_EQ(sink.messages[2].title, "Some Title");
+    EXPECT_EQ(ErrorWhile("Disk full", "saving"), "An error (Disk full) has occurred while saving.");
+}
+
+TEST(Messages, ConfirmQuit) {
+    RecordingSink sink;
+    sink.confirmAnswer = false;
+    EXPECT_FALSE(ConfirmQuit());
+    sink.confirmAnswer = true;
+    EXPECT_TRUE(ConfirmQuit());
+    ASSERT_EQ(sink.messages.size(), 2u);
+    for (const auto &m : sink.messages) {
+        EXPECT_EQ(m.kind, "confirm");
+        EXPECT_EQ(m.title, "Tallyscope for Windows");
+        EXPECT_EQ(m.text, "Are you sure you want to quit Tallyscope for Windows?");
+    }
+}
+
+TEST(FitComboDropWidth, WidensToTheWidestEntryWithinTheScreen) {
+    QWidget parent;
+    QLineEdit notACombo(&parent);
+    EXPECT_FALSE(FitComboDropWidth(&notACombo));
+    EXPECT_FALSE(FitComboDropWidth(nullptr));
+    QComboBox empty(&parent);
+    EXPECT_FALSE(FitComboDropWidth(&empty));
+
+    QComboBox combo(&parent);
+    combo.setFixedWidth(80);
+    const QString wide = "A rather long entry that does not fit into eighty pixels";
+    combo.addItems({"short", wide});
+    const int needed = QFontMetrics(combo.font()).horizontalAdvance(wide) + 20;
+    EXPECT_TRUE(FitComboDropWidth(&combo));
+    EXPECT_EQ(ComboDropWidth(&combo), needed);
+    EXPECT_EQ(combo.width(), 80) << "the box itself keeps its width";
+
+    // Already wider than the widest entry: left as it is.
+    QComboBox roomy(&parent);
+    roomy.setFixedWidth(600);
+    roomy.addItems({"a", "bb"});
+    EXPECT_TRUE(FitComboDropWidth(&roomy));
+    EXPECT_EQ(roomy.view()->minimumWidth(), 0);
+
+    // Wider than the screen: 20 pixels narrower than the screen.
+    QComboBox huge(&parent);
+    huge.setFixedWidth(50);
+    huge.addItem(QString(2000, QLatin1Char('W')));
+    EXPECT_TRUE(FitComboDropWidth(&huge));
+    EXPECT_EQ(huge.view()->minimumWidth(), huge.screen()->geometry().width() - 20);
+}
