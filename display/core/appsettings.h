@@ -23,8 +23,7 @@ constexpr const char *kUpdaterName = "Update Tallyscope";
 
 } // namespace appsettings
 
-// Help context numbers of the core windows. Other windows use the numbers their own
-// documentation gives, or numbers of their own above 2000.
+// Help context numbers of the core windows. Other windows keep theirs beside them.
 namespace helpcontext {
 constexpr int kMainWindow = 1000;
 constexpr int kPreferences = 1060;

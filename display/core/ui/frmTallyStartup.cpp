@@ -1,6 +1,8 @@
 #include "frmTallyStartup.h"
 
 #include "appsettings.h"
+#include "browse/ui/frmBookmark.h"
+#include "browse/ui/frmSelectSearch.h"
 #include "dataerror.h"
 #include "devchecks.h"
 #include "frmNewAbout.h"
@@ -251,16 +253,20 @@ void frmTallyStartup::closeEvent(QCloseEvent *e) {
 
 void frmTallyStartup::imgFlag_DblClick() { mnuSearch_Click(); }
 
-void frmTallyStartup::mnuSearch_Click() { neighbours::NotAvailable(QStringLiteral("search")); }
-
-void frmTallyStartup::mnuEditPrefs_Click() {
-    frmPreferences *prefs = Form<frmPreferences>();
-    prefs->show();
-    prefs->raise();
-    prefs->activateWindow();
+namespace {
+// Shows a modeless window, loading it if needed, in front of the others.
+void showInFront(QWidget *w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
+} // namespace
 
-void frmTallyStartup::mnuEditBookmarks_Click() { neighbours::NotAvailable(QStringLiteral("bookmark editor")); }
+void frmTallyStartup::mnuSearch_Click() { showInFront(Form<frmSelectSearch>()); }
+
+void frmTallyStartup::mnuEditPrefs_Click() { showInFront(Form<frmPreferences>()); }
+
+void frmTallyStartup::mnuEditBookmarks_Click() { showInFront(Form<frmBookmark>()); }
 
 void frmTallyStartup::mnuUpdate_Click() {
     // The updater lies beside the executable; it is started directly, never through a shell.

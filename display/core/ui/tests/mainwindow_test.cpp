@@ -2,6 +2,8 @@
 // addresses, help and the updater, quitting, the development menu and the About box.
 
 #include "appsettings.h"
+#include "browse/ui/frmBookmark.h"
+#include "browse/ui/frmSelectSearch.h"
 #include "core/ui/frmNewAbout.h"
 #include "core/ui/frmPreferences.h"
 #include "core/ui/frmTallyStartup.h"
@@ -163,6 +165,11 @@ TEST_F(MainWindowTest, WithoutPreferenceFileTheProgramEnds) {
     EXPECT_EQ(sink.messages[0].text, "The 'tallyscope.prf' file is not in the Tallyscope program directory. Place it "
                                      "there. Current directory: " + QDir(data.root()).absolutePath());
     EXPECT_EQ(gHouseCount, 0);
+    // The window was shown and titled before the preferences were read; nothing after them ran.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pnlTallyTitle->text(), "Tallyscope for Windows v3.0.3");
+    EXPECT_TRUE(gHouseDir.isEmpty());
+    EXPECT_FALSE(gUseNewData);
 }
 
 TEST_F(MainWindowTest, QuitAsksFirst) {
@@ -231,19 +238,31 @@ TEST_F(MainWindowTest, MissingUpdaterGivesAMessage) {
 
 TEST_F(MainWindowTest, BeginSearchFromMenuFlagAndKeys) {
     frmTallyStartup *w = start();
-    QTest::qWait(1);
-    const auto searches = [&] {
-        int n = 0;
-        for (const auto &m : sink.messages)
-            n += m.text.contains("search is not available") || m.text.contains("search");
-        return n;
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"menu", [w] { w->mnuSearch->trigger(); }},
+        {"double-click on the flag", [w] { QTest::mouseDClick(w->imgFlag, Qt::LeftButton); }},
+        {"double-click on the window", [w] { QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(10, w->height() - 10)); }},
+        {"a typed character", [w] { QTest::keyClick(w, Qt::Key_A); }},
     };
-    const int before = searches();
-    w->mnuSearch->trigger();
-    QTest::mouseDClick(w->imgFlag, Qt::LeftButton);
-    QTest::keyClick(w, Qt::Key_A);
-    QTest::keyClick(w, Qt::Key_Shift); // no character: nothing
-    EXPECT_EQ(searches() - before, 3) << errorsOf(sink).toStdString();
+    for (const auto &[how, act] : ways) {
+        if (FormLoaded<frmSelectSearch>())
+            Form<frmSelectSearch>()->hide();
+        act();
+        ASSERT_TRUE(FormLoaded<frmSelectSearch>()) << how;
+        EXPECT_TRUE(Form<frmSelectSearch>()->isVisible()) << how;
+        EXPECT_FALSE(Form<frmSelectSearch>()->isModal()) << how;
+    }
+    Form<frmSelectSearch>()->hide();
+    QTest::keyClick(w, Qt::Key_Shift); // no character: no search
+    EXPECT_FALSE(Form<frmSelectSearch>()->isVisible());
+    delete Form<frmSelectSearch>();
+    EXPECT_TRUE(sink.messages.empty()) << errorsOf(sink).toStdString();
+
+    w->mnuEditBookmarks->trigger();
+    ASSERT_TRUE(FormLoaded<frmBookmark>());
+    EXPECT_TRUE(Form<frmBookmark>()->isVisible());
+    EXPECT_FALSE(Form<frmBookmark>()->isModal());
+    delete Form<frmBookmark>();
 }
 
 TEST_F(MainWindowTest, EditPreferencesShowsTheDialog) {
