@@ -10,7 +10,6 @@
 #include "help.h"
 #include "messagebox.h"
 #include "messages.h"
-#include "neighbours.h"
 #include "startup.h"
 #include "windowregistry.h"
 

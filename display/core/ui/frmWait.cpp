@@ -126,9 +126,20 @@ void WaitProgress::setCaption(const QString &text) {
         w->showAndRepaint();
 }
 
-void WaitProgress::setFigure(const QString &text) { Form<frmWait>()->pnlNum->setText(text); }
+// The panels paint at once: the listing and the export do not let the event queue run.
+void WaitProgress::setFigure(const QString &text) {
+    frmWait *w = Form<frmWait>();
+    w->pnlNum->setText(text);
+    if (w->isVisible())
+        w->pnlNum->repaint();
+}
 
-void WaitProgress::setPercent(double percent) { Form<frmWait>()->setPercent(percent); }
+void WaitProgress::setPercent(double percent) {
+    frmWait *w = Form<frmWait>();
+    w->setPercent(percent);
+    if (w->isVisible())
+        w->pnlWait->repaint();
+}
 
 void WaitProgress::yield() {
     Form<frmWait>()->repaint();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 namespace {
 // The messages break lines with a carriage return alone; a box breaks them at line feeds.
@@ -37,6 +38,9 @@ const char kQuitQuestion[] = "Are you sure you want to quit Tallyscope for Windo
 bool ConfirmQuit() {
     if (!messageSink().confirm(QString::fromLatin1(messages::kProgramTitle), QString::fromLatin1(kQuitQuestion)))
         return false;
-    QCoreApplication::exit(0);
+    // Ends the running event loop (and with it the program). Without a running loop (tests)
+    // there is nothing to end, and asking anyway would make the next modal dialog return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
     return true;
 }

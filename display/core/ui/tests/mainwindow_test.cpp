@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using testsupport::RecordingSink;
 
@@ -313,6 +314,21 @@ TEST_F(MainWindowTest, BackgroundRunsFromBlueToBlack) {
     EXPECT_EQ(bottom.red(), 0);
     EXPECT_EQ(bottom.green(), 0);
     EXPECT_LE(bottom.blue(), 2);
+}
+
+TEST_F(MainWindowTest, AboutIsModalAndClosesWithOK) {
+    frmTallyStartup *w = start();
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        if (auto *about = qobject_cast<frmNewAbout *>(QApplication::activeModalWidget())) {
+            seen = true;
+            about->cmdOK_Click();
+        }
+    });
+    w->mnuAbout->trigger(); // returns when the box is closed
+    EXPECT_TRUE(seen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FormLoaded<frmNewAbout>());
 }
 
 TEST(AboutBox, TitleVersionReleaseDateAndSystemSummary) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 
 using testsupport::RecordingSink;
 
@@ -127,4 +128,15 @@ TEST(FitComboDropWidth, WidensToTheWidestEntryWithinTheScreen) {
     huge.addItem(QString(2000, QLatin1Char('W')));
     EXPECT_TRUE(FitComboDropWidth(&huge));
     EXPECT_EQ(huge.view()->minimumWidth(), huge.screen()->geometry().width() - 20);
+}
+
+// Last in this file: once the loop was told to end, later loops of this process end at once.
+TEST(Messages, ConfirmQuitEndsTheRunningLoop) {
+    RecordingSink sink;
+    QEventLoop loop;
+    bool asked = false;
+    QTimer::singleShot(0, [&] { asked = ConfirmQuit(); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(7); }); // a safety net, not the expected end
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(asked);
 }
