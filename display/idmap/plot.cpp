@@ -58,8 +58,8 @@ PlotResult computePlot(const PlotData &data, const PlotSettings &st, const CutPa
 
     for (int i = 1; i <= count; ++i) {
         if (i % 30 == 0) {
-            progress.setPercent(double(i) / double(count) * 100.0);
             progress.setFigure(QString::number(i));
+            progress.setPercent(double(i) / double(count) * 100.0);
         }
         const LegislatorRec &l = data.legislators[static_cast<size_t>(i - 1)];
         MapClass cls = classOfVote(data.votes[static_cast<size_t>(i - 1)]);

@@ -13,6 +13,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "navigation.h"
+#include "pacedprogress.h"
 #include "plotclasses.h"
 
 #include "browse/ui/frmInfo.h"
@@ -293,8 +294,9 @@ void frmIdeological::layoutControls() {
     lblNoLine->setGeometry(left, top + 4, side, 20);
     lblNoLine->raise();
     const int colWidth = qMax(60, left - 16);
-    lblCodes->setGeometry(8, top, colWidth, 90);
-    cmbCodes->setGeometry(8, top + 96, colWidth, cmbCodes->sizeHint().height());
+    const int codesHeight = qMax(48, lblCodes->heightForWidth(colWidth));
+    lblCodes->setGeometry(8, top, colWidth, codesHeight);
+    cmbCodes->setGeometry(8, top + codesHeight + 6, colWidth, cmbCodes->sizeHint().height());
     pnlKey->move(qMin(left + side + 8, qMax(8, w - pnlKey->width() - 8)), top);
 }
 
@@ -382,6 +384,7 @@ void frmIdeological::LoadRollCallHeader() {
     SetIdMapCaption();
     lblTitle2->setText(m_header.title2);
     lblCodes->setText(decode(m_header.codesLabel));
+    layoutControls();
     cmbCodes->clear();
     for (const QByteArray &item : m_header.comboItems)
         cmbCodes->addItem(decode(item));
@@ -451,7 +454,8 @@ void frmIdeological::drawSegment(const Segment &s, int colour) {
 void frmIdeological::PlotLegislators() {
     update();
     ShowWait();
-    WaitProgress wait;
+    WaitProgress waitWindow;
+    PacedProgress wait(waitWindow, 100);
     try {
         PlotRequest rq;
         rq.congress = gCongress;
@@ -480,9 +484,12 @@ void frmIdeological::PlotLegislators() {
         st.crossTab = rq.crossTab;
         m_plot = computePlot(m_data, st, m_header.partnerParams, wait);
         publishPlot(m_plot, m_data.legislatorPath);
+        std::vector<IdMapCanvas::Symbol> symbols;
+        symbols.reserve(m_plot.plotted.size());
         for (const PlotRow &row : m_plot.plotted)
             if (row.drawn)
-                picId->drawSymbol(decode(row.letter), row.at.x, row.at.y, paletteColour(row.colour));
+                symbols.push_back({decode(row.letter), row.at.x, row.at.y, paletteColour(row.colour)});
+        picId->drawSymbols(symbols);
     } catch (...) {
         HideWait();
         throw;

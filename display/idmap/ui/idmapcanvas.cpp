@@ -41,14 +41,21 @@ void IdMapCanvas::drawLine(double x1, double y1, double x2, double y2, QColor co
 }
 
 void IdMapCanvas::drawSymbol(const QString &text, double x, double y, QColor colour) {
+    drawSymbols({{text, x, y, colour}});
+}
+
+void IdMapCanvas::drawSymbols(const std::vector<Symbol> &symbols) {
     QPainter p(&m_buffer);
     p.setFont(font());
-    p.setPen(colour);
     const QFontMetricsF fm(font());
-    const QPointF at = toPixels(x, y);
-    const double w = fm.horizontalAdvance(text);
     const double h = fm.height();
-    p.drawText(QRectF(at.x() - w / 2.0, at.y() - h / 2.0, w, h), Qt::AlignCenter, text);
+    for (const Symbol &s : symbols) {
+        p.setPen(s.colour);
+        const QPointF at = toPixels(s.x, s.y);
+        const double w = fm.horizontalAdvance(s.text);
+        // Left edge half the letter's width left of the point, top half its height above it.
+        p.drawText(QRectF(at.x() - w / 2.0, at.y() - h / 2.0, w, h), Qt::AlignCenter, s.text);
+    }
     update();
 }
 

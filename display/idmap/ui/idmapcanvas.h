@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 class IdMapCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,13 @@ public:
     // A text centred on a point: its left edge half its width left of x, its top half its
     // height above y.
     void drawSymbol(const QString &text, double x, double y, QColor colour);
+    struct Symbol {
+        QString text;
+        double x = 0, y = 0;
+        QColor colour;
+    };
+    // Many symbols with one painter (a map draws hundreds).
+    void drawSymbols(const std::vector<Symbol> &symbols);
     void drawCircle(double x, double y, double radius, QColor colour);
 
     QPointF toPixels(double x, double y) const;
