@@ -3,9 +3,9 @@
 #include "bytecursor.h"
 #include "dataerror.h"
 #include "recordfile.h"
+#include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 PrefsRecord PrefsRecord::decode(const QByteArray &record) {
     PrefsRecord p;
@@ -65,22 +65,13 @@ PrefsRecord readFile(const QString &path) {
 
 bool writeFile(const QString &path, const PrefsRecord &p, QString *error) {
     QByteArray content = p.encode();
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly)) {
-            const QByteArray rest = old.readAll();
-            if (rest.size() > PrefsRecord::kLength)
-                content.append(rest.mid(PrefsRecord::kLength));
-        }
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly)) {
+        const QByteArray rest = old.readAll();
+        if (rest.size() > PrefsRecord::kLength)
+            content.append(rest.mid(PrefsRecord::kLength));
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, content, error);
 }
 
 } // namespace prefs

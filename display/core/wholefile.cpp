@@ -1,8 +1,5 @@
 #include "wholefile.h"
 
-#include "prefs.h"
-
-#include <QFile>
 #include <QSaveFile>
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
@@ -24,15 +21,4 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         *error = f.error() == QFileDevice::NoError ? QStringLiteral("not every byte could be written") : f.errorString();
     f.cancelWriting();
     return false;
-}
-
-bool SavePreferencesFile(const QString &path, const PrefsRecord &prefs, QString *error) {
-    QByteArray content = prefs.encode();
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly)) {
-        const QByteArray rest = old.readAll();
-        if (rest.size() > PrefsRecord::kLength)
-            content.append(rest.mid(PrefsRecord::kLength));
-    }
-    return WriteWholeFile(path, content, error);
 }

@@ -7,12 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-struct PrefsRecord;
-
 // False with the reason in *error when the file could not be written; the old file is then
 // unchanged.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
-
-// Record 1 of the preference file replaced by `prefs` (its reserved bytes as they were read),
-// whatever follows record 1 kept.
-bool SavePreferencesFile(const QString &path, const PrefsRecord &prefs, QString *error);

@@ -177,7 +177,7 @@ TEST(WholeFile, PreferencesKeepTheBytesAfterRecordOne) {
     PrefsRecord p = PrefsRecord::decode(record);
     p.YeaColor = 12;
     QString error;
-    ASSERT_TRUE(SavePreferencesFile(path, p, &error)) << error.toStdString();
+    ASSERT_TRUE(prefs::writeFile(path, p, &error)) << error.toStdString();
     const QByteArray after = testsupport::readFile(path);
     EXPECT_EQ(after.size(), 270 + 8);
     EXPECT_TRUE(after.endsWith("TRAILING"));

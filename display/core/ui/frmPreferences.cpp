@@ -275,7 +275,7 @@ void frmPreferences::btnOK_Click() {
 void frmPreferences::btnSave_Click() {
     applyToPrefs();
     QString error;
-    if (!SavePreferencesFile(startup::prefsPath(), gPrefs, &error)) {
+    if (!prefs::writeFile(startup::prefsPath(), gPrefs, &error)) {
         ShowError(ErrorWhile(error, QStringLiteral("saving preferences")));
         return; // gPrefs holds the new values; the dialog stays open
     }
