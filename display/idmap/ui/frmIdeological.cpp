@@ -513,10 +513,8 @@ void frmIdeological::afterDrawing() {
         Form<frmFind>()->rebuildList();
     if (FormLoaded<frmCrossTab>())
         Form<frmCrossTab>()->refresh();
-    if (FormLoaded<frmStatistics>()) {
-        if (!Form<frmStatistics>()->describes(gCongress, m_header.rollCall))
-            UnloadForm<frmStatistics>();
-    }
+    if (FormLoaded<frmStatistics>())
+        Form<frmStatistics>()->refresh();
 }
 
 // ---- Navigation ----

@@ -154,6 +154,18 @@ bool frmStatistics::Form_Load() {
     return true;
 }
 
+void frmStatistics::refresh() {
+    if (gCurSel >= 1 && gCurSel <= gSelCount && describes(gCongress, gSelRollCalls[gCurSel]))
+        return;
+    try {
+        CalcStatistics();
+    } catch (const DataError &e) {
+        HideWait();
+        ShowError(ErrorWhile(e.message(), QStringLiteral("calculating the statistics")));
+        close();
+    }
+}
+
 void frmStatistics::CalcStatistics() {
     ShowWait();
     WaitProgress wait;

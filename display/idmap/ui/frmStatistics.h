@@ -43,6 +43,10 @@ public:
     // The window counts this roll call.
     bool describes(int congress, int rollCall) const { return congress == m_congress && rollCall == m_rollCall; }
 
+    // Counts again when the map shows another roll call than the one counted (the maps close
+    // the window when they move; this covers a map that reloads it without closing).
+    void refresh();
+
     // The maps' Statistics command: a fresh window for the roll call shown now.
     static bool Open();
 

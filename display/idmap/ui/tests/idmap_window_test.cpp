@@ -1,6 +1,9 @@
 // The ideological map window on the sample data set: loading, navigation and its enabled
 // states, Jump, the display filters, Info, inquiry, the outputs and Done.
+#include "geodoubles.h"
 #include "idmapfixture.h"
+
+#include "browse/ui/frmViewCalls.h"
 
 #include "idmap/ui/idmapcanvas.h"
 
@@ -10,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -418,4 +423,60 @@ TEST(IdeologicalMap, OtherFormsWithoutGeographicMapAndUsMapCommand) {
     w->mnuUSMap_Click();
     EXPECT_EQ(s.sink.texts().value(0),
               QStringLiteral("The geographic map is not available in this version of Tallyscope for Windows."));
+}
+
+TEST(IdeologicalMap, TwoMapsPlacedBesideEachOther) {
+    Session s;
+    GeoRegistration geo;
+    geo.map.loaded = false;
+    frmViewCalls *list = Form<frmViewCalls>(); // a new list window starts with an empty queue
+    s.queue(103, {5, 9});
+    list->mnuDouble_Click();
+    list->mnuIdeological_Click();
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(geo.map.events.size(), 2);
+    EXPECT_EQ(geo.map.events[0], QStringLiteral("show"));
+    EXPECT_EQ(geo.map.events[1], QStringLiteral("move %1 %2").arg(screen.right() + 1 - 400).arg(screen.bottom() + 1 - 300));
+
+    // After Next the geographic map is closed, shown with the new roll call and placed again.
+    geo.map.events.clear();
+    w->mnuNext_Click();
+    ASSERT_EQ(geo.map.events.size(), 3);
+    EXPECT_EQ(geo.map.events[0], QStringLiteral("close"));
+    EXPECT_EQ(geo.map.events[1], QStringLiteral("show"));
+    EXPECT_TRUE(geo.map.events[2].startsWith("move "));
+    // Jump leaves it showing the previous roll call.
+    geo.map.events.clear();
+    w->JumpTo(1);
+    EXPECT_TRUE(geo.map.events.isEmpty());
+    // Done leaves it open.
+    w->CloseIdMap();
+    settle();
+    EXPECT_TRUE(geo.map.loaded);
+
+    // The geographic map as the main view: this window only asks it to show.
+    list->mnuUS_Click();
+    geo.map.events.clear();
+    w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(geo.map.events, QStringList{QStringLiteral("show")});
+    UnloadForm<frmViewCalls>();
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(IdeologicalMap, ResizingRedrawsAtTheNewSize) {
+    Session s;
+    s.queue(103, {5});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    const QSize before = w->picId->size();
+    w->resize(w->width() - 200, w->height() - 200);
+    settle();
+    EXPECT_NE(w->picId->size(), before);
+    EXPECT_EQ(w->picId->image().size(), w->picId->size());
+    EXPECT_EQ(w->picId->width(), w->picId->height());
+    EXPECT_TRUE(s.sink.messages.empty());
 }
