@@ -66,6 +66,11 @@ bool frmJump::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
+int frmJump::exec() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    return QDialog::exec();
+}
+
 void frmJump::btnOK_Click() { hide(); }
 
 void frmJump::btnCancel_Click() {

@@ -29,6 +29,9 @@ public:
     // emptied in every case.
     static bool AskPosition(int *position);
 
+    // Modal; the dialog survives its modal loop (it only hides, it is never unloaded).
+    int exec() override;
+
 public slots:
     void btnOK_Click();
     void btnCancel_Click();

@@ -86,6 +86,11 @@ frmKeyword::frmKeyword(QWidget *parent) : QDialog(parent) {
     browseui::CentreOnScreen(this);
 }
 
+int frmKeyword::exec() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    return QDialog::exec();
+}
+
 void frmKeyword::btnOK_Click() { hide(); }
 
 void frmKeyword::btnCancel_Click() {

@@ -25,6 +25,9 @@ public:
     QPushButton *btnCancel;
     QPushButton *btnHelp;
 
+    // Modal; the dialog survives its modal loop (it only hides, it is never unloaded).
+    int exec() override;
+
 public slots:
     void btnOK_Click();
     void btnCancel_Click();

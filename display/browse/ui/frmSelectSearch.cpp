@@ -235,7 +235,7 @@ void frmSelectSearch::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    event->accept(); // not through QDialog's reject(), which is Done here
 }
 
 namespace {

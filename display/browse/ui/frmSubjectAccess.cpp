@@ -116,7 +116,7 @@ void frmSubjectAccess::closeEvent(QCloseEvent *event) {
     if (!m_done) // closed through the window frame: as Done
         gCancelRequested = true;
     m_done = true;
-    QDialog::closeEvent(event);
+    event->accept(); // hidden and so out of its modal loop; not through reject()
 }
 
 void frmSubjectAccess::btnHelp_Click() { ShowHelp(this, 230); }

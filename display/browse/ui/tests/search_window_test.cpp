@@ -1,0 +1,409 @@
+// The search dialog, the list window and its queue on the sample data set.
+#include "browse/ui/frmJump.h"
+#include "browse/ui/frmKeyword.h"
+#include "browse/ui/frmSelectSearch.h"
+#include "browse/ui/frmSubjectAccess.h"
+#include "browse/ui/frmViewCalls.h"
+#include "browse/listtext.h"
+#include "codepage.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using windowtest::whenShown;
+
+namespace {
+
+// Selects the lines of a list (by index) and nothing else.
+void selectLines(QListWidget *list, std::initializer_list<int> lines) {
+    list->clearSelection();
+    for (int i : lines)
+        list->item(i)->setSelected(true);
+}
+
+frmViewCalls *searchAll(frmSelectSearch *s, std::initializer_list<int> lines) {
+    s->optNone->setChecked(true);
+    s->optNone_Click();
+    selectLines(s->lstHouse, lines);
+    s->btnStart_Click();
+    return FormLoaded<frmViewCalls>() ? Form<frmViewCalls>() : nullptr;
+}
+
+void keywordSearch(frmSelectSearch *s, const QString &keyword) {
+    s->optKeyword->setChecked(true);
+    s->optKeyword_Click();
+    whenShown<frmKeyword>([keyword](frmKeyword *k) {
+        k->txtKeyword->setText(keyword);
+        k->btnOK_Click();
+    });
+    s->btnStart_Click();
+}
+
+TEST(SearchWindow, OpensOnTheDefaultChamberWithTheCongressLines) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    EXPECT_EQ(s->windowTitle(), QString("Tallyscope Search Type"));
+    EXPECT_TRUE(s->optHouse->isChecked());
+    EXPECT_TRUE(s->optNone->isChecked());
+    ASSERT_EQ(s->lstHouse->count(), 2);
+    EXPECT_EQ(s->lstHouse->item(0)->text(), QString("1st\t1789-1790"));
+    EXPECT_EQ(s->lstHouse->item(1)->text(), QString("103rd\t1993-1994"));
+    EXPECT_EQ(s->lblNum->text(), QString("2"));
+    EXPECT_EQ(s->lblCongress->text(), QString("Number of Houses:"));
+    EXPECT_FALSE(s->fraSenate->isVisibleTo(s));
+
+    s->optSenate->setChecked(true);
+    s->optSenate_Click();
+    EXPECT_EQ(s->lblCongress->text(), QString("Number of Senates:"));
+    EXPECT_TRUE(s->fraSenate->isVisibleTo(s));
+    EXPECT_FALSE(s->fraHouse->isVisibleTo(s));
+
+    // The bookmark way: both lists off, a chamber click neither refills nor switches.
+    s->optBookmark->setChecked(true);
+    s->optBookmark_Click();
+    EXPECT_FALSE(s->lstHouse->isEnabledTo(s->fraHouse));
+    EXPECT_FALSE(s->lstSenate->isEnabledTo(s->fraSenate));
+    s->optHouse->setChecked(true);
+    s->optHouse_Click();
+    EXPECT_TRUE(s->chamberIsHouse());
+    EXPECT_TRUE(s->fraSenate->isVisibleTo(s));
+    // Issue enables only the current chamber's list.
+    s->optIssue->setChecked(true);
+    s->optIssue_Click();
+    EXPECT_TRUE(s->lstHouse->isEnabledTo(s->fraHouse));
+    EXPECT_FALSE(s->lstSenate->isEnabledTo(s->fraSenate));
+}
+
+TEST(SearchWindow, ChamberWithoutCongressesDisablesStart) {
+    windowtest::Session session;
+    gSenateCount = 0;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    s->optSenate->setChecked(true);
+    s->optSenate_Click();
+    EXPECT_FALSE(s->btnStart->isEnabled());
+    EXPECT_EQ(s->lblNum->text(), QString("0"));
+    s->optHouse->setChecked(true);
+    s->optHouse_Click();
+    EXPECT_TRUE(s->btnStart->isEnabled());
+}
+
+TEST(SearchWindow, SearchListsTalliesAndDescriptions) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    frmViewCalls *v = searchAll(s, {0, 1});
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(s->isVisible() || FormLoaded<frmSelectSearch>()); // the dialog stays
+    ASSERT_EQ(v->lstRollCalls->count(), gRollCallTableCount);
+    EXPECT_EQ(gRollCallTable[1].congress, 1); // the lower-numbered House first
+    EXPECT_EQ(gRollCallTable[gRollCallTableCount].congress, 103);
+    EXPECT_EQ(gCongress, 103);
+    for (int i : {0, 5, gRollCallTableCount - 1}) {
+        const RollCallRow &row = gRollCallTable[i + 1];
+        EXPECT_EQ(v->lstRollCalls->item(i)->text(), QString::number(row.yea) + "-" + QString::number(row.nay) + "\t" +
+                                                        codepage::toUnicode(row.description));
+    }
+    EXPECT_EQ(v->lblMatches->text(), QString::number(gRollCallTableCount));
+    EXPECT_EQ(v->windowTitle(), QString("View Matching Roll Calls"));
+    // Two Congresses: the attachment menus are off; the sample set has no map files.
+    EXPECT_FALSE(v->mnuText->isEnabled());
+    EXPECT_FALSE(v->mnuUS->isEnabled());
+    EXPECT_TRUE(v->mnuIdeological->isChecked());
+    EXPECT_EQ(v->btnMap->text(), QString("Ideology"));
+}
+
+TEST(SearchWindow, NoCongressSelectedIsRefused) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    s->lstHouse->clearSelection();
+    s->btnStart_Click();
+    EXPECT_EQ(session.sink.texts(), QStringList{"You must enter or select a House number."});
+    EXPECT_FALSE(FormLoaded<frmViewCalls>());
+}
+
+TEST(SearchWindow, QueueOperationsKeysAndTheEnableTable) {
+    windowtest::Session session;
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    v->show();
+    EXPECT_FALSE(v->btnTrack->isEnabled());
+    EXPECT_FALSE(v->btnSpreadsheet->isEnabled());
+    EXPECT_FALSE(v->btnCrossTab->isEnabled());
+    EXPECT_TRUE(v->mnuCrossTab->isEnabled());
+
+    selectLines(v->lstRollCalls, {2, 4});
+    v->lstRollCalls->setCurrentRow(4, QItemSelectionModel::NoUpdate);
+    v->btnAdd_Click();
+    ASSERT_EQ(v->lstSelected->count(), 2);
+    EXPECT_EQ(v->lstSelected->item(0)->text(), v->lstRollCalls->item(2)->text());
+    EXPECT_EQ(gSelRowIndex[1], 3);
+    EXPECT_EQ(gSelRowIndex[2], 5);
+    EXPECT_EQ(gSelRollCalls[2], gRollCallTable[5].rollCall);
+    EXPECT_EQ(v->lblTotalSel->text(), QString("2"));
+    EXPECT_TRUE(v->btnTrack->isEnabled());
+    EXPECT_TRUE(v->btnCrossTab->isEnabled());
+    EXPECT_TRUE(v->mnuSpreadsheet->isEnabled());
+
+    // Space adds the current line; a third entry switches Cross Tab off.
+    v->lstRollCalls->setFocus();
+    v->lstRollCalls->setCurrentRow(7);
+    QTest::keyClick(v->lstRollCalls, Qt::Key_Space);
+    ASSERT_EQ(v->lstSelected->count(), 3);
+    EXPECT_EQ(gSelRowIndex[3], 8);
+    EXPECT_FALSE(v->btnCrossTab->isEnabled());
+    EXPECT_FALSE(v->mnuCrossTab->isEnabled());
+    EXPECT_TRUE(v->lblDate->text().startsWith("House #103 Roll Call #8  "));
+
+    // Backspace removes the selected queue line, Delete too.
+    v->lstSelected->setFocus();
+    v->lstSelected->setCurrentRow(1);
+    QTest::keyClick(v->lstSelected, Qt::Key_Backspace);
+    ASSERT_EQ(v->lstSelected->count(), 2);
+    EXPECT_EQ(gSelRowIndex[2], 8);
+    EXPECT_EQ(gSelCount, 2);
+    EXPECT_TRUE(v->btnCrossTab->isEnabled());
+    v->lstSelected->setCurrentRow(0);
+    QTest::keyClick(v->lstSelected, Qt::Key_Delete);
+    v->lstSelected->setCurrentRow(0);
+    v->btnRemove_Click();
+    EXPECT_EQ(v->lstSelected->count(), 0);
+    EXPECT_FALSE(v->btnTrack->isEnabled());
+    EXPECT_TRUE(v->btnRemove->isEnabled());
+    EXPECT_TRUE(v->btnSpreadsheet->isEnabled());
+
+    v->btnAll_Click();
+    EXPECT_EQ(v->lstSelected->count(), gRollCallTableCount);
+    EXPECT_EQ(v->lblRollCall->text(), QString("(none)"));
+    for (int k : {1, 40, static_cast<int>(gRollCallTableCount)})
+        EXPECT_EQ(gSelRowIndex[k], k);
+    v->btnClear_Click();
+    EXPECT_EQ(v->lstSelected->count(), 0);
+    EXPECT_EQ(gSelCount, 0);
+    for (QPushButton *b : {v->btnTrack, v->btnRating, v->btnRemove, v->btnClear, v->btnCrossTab, v->btnSpreadsheet})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(v->mnuCrossTab->isEnabled());
+
+    // The quick box: a number within the list makes its line current.
+    v->mtxQuick->setText("0012");
+    v->mtxQuick_KeyPress(32);
+    EXPECT_EQ(v->lstRollCalls->currentRow(), 11);
+    EXPECT_EQ(v->mtxQuick->text(), QString("12"));
+    v->mtxQuick->setText("999");
+    v->mtxQuick_KeyPress(32);
+    EXPECT_EQ(v->lstRollCalls->currentRow(), 11);
+
+    // Start with an empty queue.
+    v->btnStart_Click();
+    EXPECT_EQ(session.sink.texts().last(), QString("You must select at least one roll call to view."));
+    v->mnuCrossTab_Click();
+    EXPECT_EQ(session.sink.texts().last(), QString("You must have two roll calls in your selection queue to cross tab."));
+    EXPECT_FALSE(v->mnuCrossTab->isChecked());
+}
+
+TEST(SearchWindow, ViewAndCountToggles) {
+    windowtest::Session session;
+    gPrefs.DefaultView = 'u';
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    // "US" by the preference, but the map files are missing: ideological checked, button still "US".
+    EXPECT_TRUE(v->mnuIdeological->isChecked());
+    EXPECT_FALSE(v->btnMap->isEnabled());
+    EXPECT_EQ(v->btnMap->text(), QString("US"));
+    v->btnMap_Click();
+    EXPECT_EQ(v->btnMap->text(), QString("Ideology"));
+    v->btnMap_Click();
+    EXPECT_EQ(v->btnMap->text(), QString("US"));
+    EXPECT_TRUE(v->mnuUS->isChecked());
+    EXPECT_EQ(v->btnAmount->text(), QString("Single"));
+    v->btnAmount_Click();
+    EXPECT_TRUE(v->mnuDouble->isChecked());
+    EXPECT_EQ(v->btnAmount->text(), QString("Double"));
+    v->mnuSingle_Click();
+    EXPECT_TRUE(v->mnuSingle->isChecked());
+    EXPECT_FALSE(v->mnuDouble->isChecked());
+}
+
+TEST(SearchWindow, FailedSearchLeavesTheOpenListTheQueueAndTheCongress) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    QPointer<frmViewCalls> v = searchAll(s, {1});
+    ASSERT_TRUE(v);
+    v->btnAll_Click();
+    const int rows = gRollCallTableCount;
+    const int queued = gSelCount;
+    const QByteArray first = gRollCallTable[1].description;
+
+    // Choosing the Senate in the dialog and failing there changes nothing of the House list.
+    s->optSenate->setChecked(true);
+    s->optSenate_Click();
+    s->lstSenate->item(0)->setSelected(true);
+    keywordSearch(s, "no such words anywhere");
+    ASSERT_FALSE(session.sink.texts().isEmpty());
+    EXPECT_TRUE(session.sink.texts().last().startsWith("Failed search: No matches found for"));
+    EXPECT_TRUE(session.sink.texts().last().endsWith("Senate(s) searched: 1"));
+    EXPECT_TRUE(v);
+    EXPECT_EQ(Form<frmViewCalls>(), v.data());
+    EXPECT_EQ(gRollCallTableCount, rows);
+    EXPECT_EQ(gSelCount, queued);
+    EXPECT_EQ(gRollCallTable[1].description, first);
+    EXPECT_EQ(gCongress, 103);
+    EXPECT_TRUE(gIsHouse);
+
+    // A damaged roll-call file: an error naming it, and the list as it was.
+    testsupport::writeFile(gSenateDir + "1s.rif", QByteArray(10, '\0'));
+    s->optNone->setChecked(true);
+    s->optNone_Click();
+    s->btnStart_Click();
+    EXPECT_TRUE(session.sink.texts().last().contains("1s.rif")) << session.sink.texts().last().toStdString();
+    EXPECT_EQ(Form<frmViewCalls>(), v.data());
+    EXPECT_EQ(gRollCallTableCount, rows);
+}
+
+TEST(SearchWindow, KeywordSearchCannotBeStartedTwiceNorCloseTheDialogUnderIt) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    QPointer<frmSelectSearch> guard(s);
+    selectLines(s->lstHouse, {0, 1});
+    int reentered = 0;
+    // While the search lets events through: a second Start and a close request.
+    auto *timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (!guard || !guard->isSearching())
+            return;
+        ++reentered;
+        timer->stop();
+        guard->btnStart_Click();
+        guard->close();
+    });
+    s->optKeyword->setChecked(true);
+    s->optKeyword_Click();
+    whenShown<frmKeyword>([timer](frmKeyword *k) {
+        k->txtKeyword->setText("");
+        k->btnOK_Click();
+        timer->start();
+    });
+    s->btnStart_Click();
+    delete timer;
+    EXPECT_EQ(reentered, 1);
+    ASSERT_TRUE(FormLoaded<frmViewCalls>());
+    EXPECT_EQ(Form<frmViewCalls>()->lstRollCalls->count(), 80 + 80); // one search, both Houses
+    QApplication::processEvents();
+    EXPECT_FALSE(FormLoaded<frmSelectSearch>()); // closed once the search had ended
+}
+
+TEST(SearchWindow, CodeSearchThroughTheSubjectDialog) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    selectLines(s->lstHouse, {1});
+    s->optIssue->setChecked(true);
+    s->optIssue_Click();
+    QString caption;
+    whenShown<frmSubjectAccess>([&caption](frmSubjectAccess *d) {
+        caption = d->windowTitle();
+        d->lstSubject->item(0)->setSelected(true);
+        d->lstSubject->item(2)->setSelected(true);
+        d->btnOK_Click();
+    });
+    s->btnStart_Click();
+    EXPECT_EQ(caption, QString("Subject Access: Issue Codes"));
+    EXPECT_EQ(gSubjectCount, 2);
+    EXPECT_EQ(gSubjectNames[1], gCodeList[1].text);
+    EXPECT_EQ(gSubjectNames[2], gCodeList[3].text);
+    EXPECT_TRUE(gCodeIsIssue);
+    if (FormLoaded<frmViewCalls>()) {
+        EXPECT_GT(gRollCallTableCount, 0);
+    } else {
+        EXPECT_TRUE(session.sink.texts().last().startsWith("Failed search"));
+    }
+
+    // Done in the subject dialog ends the search silently and clears the request.
+    const int before = static_cast<int>(session.sink.messages.size());
+    whenShown<frmSubjectAccess>([](frmSubjectAccess *d) { d->btnCancel_Click(); });
+    s->btnStart_Click();
+    EXPECT_EQ(static_cast<int>(session.sink.messages.size()), before);
+    EXPECT_FALSE(gCancelRequested);
+}
+
+TEST(SearchWindow, KeywordFilterNarrowsTheListAndKeepsTheQueue) {
+    windowtest::Session session;
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    v->btnAll_Click();
+    const int queued = gSelCount;
+    std::vector<int> numbers;
+    for (int k = 1; k <= queued; ++k)
+        numbers.push_back(gSelRollCalls[k]);
+    const QByteArray word = gRollCallTable[3].description;
+    whenShown<frmKeyword>([word](frmKeyword *k) {
+        k->txtKeyword->setText(QString::fromLatin1(word).toLower());
+        k->cmbKey2->setCurrentIndex(0);
+        k->btnOK_Click();
+    });
+    v->btnKeyword_Click();
+    ASSERT_GT(gRollCallTableCount, 0);
+    EXPECT_LT(gRollCallTableCount, 80);
+    EXPECT_EQ(v->lstRollCalls->count(), gRollCallTableCount);
+    EXPECT_EQ(v->lblMatches->text(), QString::number(gRollCallTableCount));
+    for (int i = 1; i <= gRollCallTableCount; ++i)
+        EXPECT_EQ(v->lstRollCalls->item(i - 1)->text(), codepage::toUnicode(listtext::RollCallLine(gRollCallTable[i], false)));
+    // The queue still names the queued roll calls, in order.
+    ASSERT_EQ(gSelCount, queued);
+    for (int k = 1; k <= queued; ++k)
+        EXPECT_EQ(gRollCallTable[gSelRowIndex[k]].rollCall, numbers[static_cast<size_t>(k - 1)]);
+
+    // Done in the dialog: nothing changes and no request is left behind.
+    const int rows = gRollCallTableCount;
+    whenShown<frmKeyword>([](frmKeyword *k) { k->btnCancel_Click(); });
+    v->btnKeyword_Click();
+    EXPECT_EQ(gRollCallTableCount, rows);
+    EXPECT_FALSE(gCancelRequested);
+    // The dialog keeps its entries between uses.
+    EXPECT_EQ(Form<frmKeyword>()->txtKeyword->text(), QString::fromLatin1(word).toLower());
+}
+
+TEST(JumpDialog, InAndOutOfRange) {
+    windowtest::Session session;
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    selectLines(v->lstRollCalls, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    v->btnAdd_Click();
+    ASSERT_EQ(gSelCount, 12);
+    int position = 0;
+    whenShown<frmJump>([](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, "12");
+        QTest::keyClick(j->mtxJump, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmJump::AskPosition(&position));
+    EXPECT_EQ(position, 12);
+    EXPECT_EQ(Form<frmJump>()->mtxJump->inputMask(), QString("00;_"));
+    EXPECT_TRUE(Form<frmJump>()->mtxJump->text().isEmpty());
+
+    whenShown<frmJump>([](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, "13");
+        j->btnOK_Click();
+    });
+    EXPECT_FALSE(frmJump::AskPosition(&position));
+    EXPECT_EQ(session.sink.texts().last(), QString("You must select a roll call within the range of selected roll calls."));
+
+    const int messages = static_cast<int>(session.sink.messages.size());
+    whenShown<frmJump>([](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, "5");
+        j->btnCancel_Click();
+    });
+    EXPECT_FALSE(frmJump::AskPosition(&position));
+    EXPECT_EQ(static_cast<int>(session.sink.messages.size()), messages);
+    EXPECT_TRUE(FormLoaded<frmJump>()); // only hidden
+}
+
+} // namespace
