@@ -409,8 +409,9 @@ void frmIdeological::CheckAttachments() {
 }
 
 void frmIdeological::SetIdMapCaption() {
-    // While imported data are shown on the geographic map its caption is kept; the import is
-    // not part of this program yet, so the caption always follows the roll call.
+    // While imported data are shown on the geographic map the caption is to be kept; that flag
+    // belongs to the geographic map and is not in the shared state, so the caption follows the
+    // roll call.
     setWindowTitle(decode(idMapCaption(m_header.description)));
 }
 
@@ -783,7 +784,6 @@ neighbours::Analyses *attachments() {
 } // namespace
 
 void frmIdeological::mnuText_Click() {
-    mnuText->setChecked(!mnuText->isChecked()); // the check mark follows the file, below
     if (neighbours::Analyses *a = attachments()) {
         a->openTextAttachment(gCongress, 2);
         if (QFileInfo(dataset::rollCallFile(gCongress, m_header.rollCall, gIsHouse, QStringLiteral(".txt"))).isFile())
@@ -792,13 +792,11 @@ void frmIdeological::mnuText_Click() {
 }
 
 void frmIdeological::mnuAudio_Click() {
-    mnuAudio->setChecked(m_header.audioExists);
     if (neighbours::Analyses *a = attachments())
         a->openAudioAttachment(2);
 }
 
 void frmIdeological::mnuPicture_Click() {
-    mnuPicture->setChecked(m_header.pictureExists);
     if (neighbours::Analyses *a = attachments())
         a->openPictureAttachment(2);
 }

@@ -480,3 +480,70 @@ TEST(IdeologicalMap, ResizingRedrawsAtTheNewSize) {
     EXPECT_EQ(w->picId->width(), w->picId->height());
     EXPECT_TRUE(s.sink.messages.empty());
 }
+
+namespace {
+class FakeAnalyses : public neighbours::Analyses {
+public:
+    void showRating() override {}
+    void clearTrackList() override {}
+    void appendTrackLine(const QString &) override {}
+    void showTrack() override {}
+    void openTextAttachment(int congress, int kind) override { calls << QStringLiteral("text %1 %2").arg(congress).arg(kind); }
+    void openAudioAttachment(int kind) override { calls << QStringLiteral("audio %1").arg(kind); }
+    void openPictureAttachment(int kind) override { calls << QStringLiteral("picture %1").arg(kind); }
+    QStringList calls;
+};
+} // namespace
+
+TEST(IdeologicalMap, AttachmentsOfTheRollCall) {
+    Session s;
+    s.queue(103, {5});
+    testsupport::writeFile(dataset::rollCallFile(103, 5, true, ".wav"), "RIFF");
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->mnuText->isEnabled());
+    EXPECT_FALSE(w->mnuText->isChecked());
+    EXPECT_TRUE(w->mnuAudio->isEnabled() && w->mnuAudio->isChecked());
+    EXPECT_FALSE(w->mnuPicture->isEnabled() || w->mnuPicture->isChecked());
+
+    // Without the attachment viewer: its message.
+    w->mnuText->trigger();
+    EXPECT_EQ(s.sink.texts().value(0),
+              QStringLiteral("The attachment viewer is not available in this version of Tallyscope for Windows."));
+    EXPECT_FALSE(w->mnuText->isChecked());
+
+    FakeAnalyses viewer;
+    neighbours::setAnalyses(&viewer);
+    w->mnuText->trigger();
+    EXPECT_FALSE(w->mnuText->isChecked()); // no file yet
+    testsupport::writeFile(dataset::rollCallFile(103, 5, true, ".txt"), "notes"); // the user saved one
+    w->mnuText->trigger();
+    EXPECT_TRUE(w->mnuText->isChecked());
+    w->mnuText->trigger();
+    EXPECT_TRUE(w->mnuText->isChecked()); // never unchecked here
+    w->mnuAudio->trigger();
+    EXPECT_TRUE(w->mnuAudio->isChecked());
+    EXPECT_EQ(viewer.calls, (QStringList{"text 103 2", "text 103 2", "text 103 2", "audio 2"}));
+    neighbours::setAnalyses(nullptr);
+}
+
+TEST(IdeologicalMap, MenuItemsToggleOnceThroughTheirShortcuts) {
+    Session s;
+    s.queue(103, {5});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuVoters->trigger();
+    EXPECT_FALSE(w->mnuVoters->isChecked());
+    int drawn = 0;
+    for (const auto &row : w->plot().plotted)
+        drawn += row.drawn;
+    EXPECT_EQ(drawn, 0);
+    w->mnuInquire->trigger();
+    EXPECT_TRUE(w->mnuInquire->isChecked());
+    EXPECT_TRUE(w->toolbarButton("Inquire")->isChecked());
+    w->toolbarButton("Inquire")->trigger();
+    EXPECT_FALSE(w->mnuInquire->isChecked());
+    EXPECT_FALSE(w->toolbarButton("Inquire")->isChecked());
+    w->mnuErrors->trigger();
+    EXPECT_TRUE(gErrorsOnly);
+}
