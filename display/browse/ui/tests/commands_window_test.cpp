@@ -1,0 +1,138 @@
+// The list window's commands through the neighbour interfaces and the output services.
+#include "browse/ui/frmSelectSearch.h"
+#include "browse/ui/frmViewCalls.h"
+#include "core/ui/neighbours.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeMap : neighbours::IdeologicalMap {
+    void show() override {
+        ++shows;
+        loaded = true;
+        shownAt = gCurSel;
+        crossTab = gCrossTabMode;
+    }
+    void close() override {
+        ++closes;
+        loaded = false;
+    }
+    bool isLoaded() const override { return loaded; }
+    int shows = 0, closes = 0, shownAt = 0;
+    bool loaded = false, crossTab = false;
+};
+
+struct FakeAnalyses : neighbours::Analyses {
+    void showRating() override { ++ratings; }
+    void clearTrackList() override { lines.clear(); ++clears; }
+    void appendTrackLine(const QString &l) override { lines << l; }
+    void showTrack() override { ++tracks; }
+    void openTextAttachment(int congress, int kind) override { text = {congress, kind}; }
+    void openAudioAttachment(int) override {}
+    void openPictureAttachment(int) override {}
+    int ratings = 0, clears = 0, tracks = 0;
+    QStringList lines;
+    std::pair<int, int> text{0, 0};
+};
+
+frmViewCalls *listOf103() {
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    s->lstHouse->clearSelection();
+    s->lstHouse->item(1)->setSelected(true);
+    s->btnStart_Click();
+    return Form<frmViewCalls>();
+}
+
+TEST(ListCommands, StartAndCrossTabOpenTheChosenMap) {
+    windowtest::Session session;
+    FakeMap map;
+    neighbours::setIdeologicalMap(&map);
+    frmViewCalls *v = listOf103();
+    v->lstRollCalls->setCurrentRow(0);
+    v->lstRollCalls_DblClick();
+    v->lstRollCalls->setCurrentRow(1);
+    v->lstRollCalls_DblClick();
+    gCurSel = 2;
+    v->btnStart_Click();
+    EXPECT_EQ(map.shows, 1);
+    EXPECT_EQ(map.shownAt, 1);
+    EXPECT_FALSE(map.crossTab);
+    v->btnStart_Click(); // an open map is reloaded at the first queued roll call
+    EXPECT_EQ(map.closes, 1);
+    EXPECT_EQ(map.shows, 2);
+    v->mnuCrossTab_Click();
+    EXPECT_TRUE(map.crossTab);
+    EXPECT_TRUE(gCrossTabMode);
+    EXPECT_TRUE(v->mnuCrossTab->isChecked());
+
+    // The geographic map is not built: its message, and no cross-tab mode left behind.
+    gCrossTabMode = false;
+    v->mnuCrossTab->setChecked(false);
+    v->mnuUS->setEnabled(true);
+    v->mnuUS_Click();
+    v->btnCrossTab_Click();
+    EXPECT_TRUE(session.sink.texts().last().contains("geographic map"));
+    EXPECT_FALSE(gCrossTabMode);
+    EXPECT_FALSE(v->mnuCrossTab->isChecked());
+    neighbours::setIdeologicalMap(nullptr);
+}
+
+TEST(ListCommands, TrackRatingAndTextAttachmentGoToTheAnalyses) {
+    windowtest::Session session;
+    frmViewCalls *v = listOf103();
+    v->btnRating_Click();
+    EXPECT_TRUE(session.sink.texts().last().contains("rating window"));
+    FakeAnalyses analyses;
+    neighbours::setAnalyses(&analyses);
+    v->btnTrack_Click();
+    v->btnTrack_Click(); // a second Track starts from an empty list
+    EXPECT_EQ(analyses.clears, 2);
+    EXPECT_EQ(analyses.tracks, 2);
+    EXPECT_EQ(analyses.lines.size(), gTrackedCount);
+    EXPECT_EQ(gTrackedCount, 60); // the sample House of the 103rd Congress
+    EXPECT_EQ(gTrackedLegislators[1].congress, 103);
+    v->btnRating_Click();
+    EXPECT_EQ(analyses.ratings, 1);
+    // One Congress searched: the text attachment is the Congress's own; the mark follows the file.
+    EXPECT_TRUE(v->mnuText->isEnabled());
+    EXPECT_FALSE(v->mnuText->isChecked());
+    v->mnuText_Click();
+    EXPECT_EQ(analyses.text, std::make_pair(103, 1));
+    EXPECT_FALSE(v->mnuText->isChecked());
+    testsupport::writeFile(gHouseDir + "103.txt", "notes");
+    v->mnuText_Click();
+    EXPECT_TRUE(v->mnuText->isChecked());
+    neighbours::setAnalyses(nullptr);
+}
+
+TEST(ListCommands, SpreadsheetExportsEveryQueuedRollCall) {
+    windowtest::Session session;
+    frmViewCalls *v = listOf103();
+    v->mnuSpreadsheet_Click(); // an empty queue: only a beep
+    EXPECT_TRUE(session.requests.empty());
+    for (int r : {0, 4, 9}) {
+        v->lstRollCalls->setCurrentRow(r);
+        v->lstRollCalls_DblClick();
+    }
+    session.answer = session.data->path("user/queue.prn");
+    v->btnSpreadsheet->click();
+    ASSERT_FALSE(session.requests.empty());
+    EXPECT_EQ(session.requests.back().title, QString("Tallyscope Spreadsheet Output"));
+    const QByteArray file = testsupport::readFile(session.answer);
+    ASSERT_FALSE(file.isEmpty()) << session.sink.texts().join("|").toStdString();
+    // Three header blocks, then lines ending in three roll-call and vote pairs.
+    EXPECT_EQ(file.count("Roll Call #"), 3);
+    const QList<QByteArray> lines = file.split('\n');
+    const QByteArray last = lines[lines.size() - 2].trimmed();
+    EXPECT_TRUE(last.contains(", 1,")) << last.toStdString();
+    EXPECT_EQ(last.split(',').size(), 10 + 6);
+}
+
+} // namespace
