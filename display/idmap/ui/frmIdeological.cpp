@@ -7,6 +7,7 @@
 #include "idmaphelp.h"
 
 #include "bytecursor.h"
+#include "wholefile.h"
 #include "codelist.h"
 #include "dataerror.h"
 #include "dataset.h"
@@ -41,7 +42,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -828,16 +829,14 @@ bool frmIdeological::SaveAs(const QString &fileName) {
     if (!fileName.endsWith(QLatin1String("bmp"))) // case-sensitive: "BMP" gives the listing
         return SaveDisplayCommand(fileName, gCongress, gLegislatorCount, false);
     // The picture as on screen, written whole or not at all.
-    QSaveFile file(fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (!picId->image().save(&file, "BMP"))
-        error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture could not be written");
-    else if (!file.commit())
-        error = file.errorString();
+    if (!buffer.open(QIODevice::WriteOnly) || !picId->image().save(&buffer, "BMP"))
+        error = QStringLiteral("the picture could not be made");
+    else
+        WriteWholeFile(fileName, bytes, &error);
     if (!error.isEmpty()) {
-        file.cancelWriting();
         ShowError(ErrorWhile(error, QStringLiteral("saving")));
         return false;
     }

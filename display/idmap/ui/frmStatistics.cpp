@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "textformat.h"
+#include "wholefile.h"
 
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -207,9 +207,7 @@ bool frmStatistics::SaveTo(const QString &fileName) {
     QString error;
     try {
         const QByteArray bytes = reportBytes();
-        QSaveFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-            error = f.errorString();
+        WriteWholeFile(fileName, bytes, &error);
     } catch (const std::exception &e) {
         error = QString::fromLocal8Bit(e.what());
     }
