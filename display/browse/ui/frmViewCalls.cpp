@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,19 +118,27 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
     pnlNums->setToolTip(QStringLiteral(
         "This gives you the number of roll calls in the selected House(s) that match your latest search request and the "
         "number of roll calls you have selected so far from the list."));
-    place(pnlNums, 240, 6120, 6075, 390);
+    place(pnlNums, 240, 6120, 6615, 390);
+    // The two counters share the panel; each label is as wide as its text.
     pnlMatches = panel(pnlNums, "pnlMatches");
-    place(pnlMatches, 30, 30, 3400, 330);
     lblCapMatches = label(pnlMatches, "lblCapMatches", QStringLiteral("Matches to your search request:"));
-    place(lblCapMatches, 60, 45, 2700, 240);
     lblMatches = label(pnlMatches, "lblMatches", QStringLiteral("0"));
-    place(lblMatches, 2760, 45, 600, 240);
     pnlTotalSelected = panel(pnlNums, "pnlTotalSelected");
-    place(pnlTotalSelected, 3460, 30, 2585, 330);
     lblTotal = label(pnlTotalSelected, "lblTotal", QStringLiteral("Total roll calls selected:"));
-    place(lblTotal, 60, 45, 1900, 240);
     lblTotalSel = label(pnlTotalSelected, "lblTotalSel", QStringLiteral("0"));
-    place(lblTotalSel, 1980, 45, 580, 240);
+    for (QFrame *f : {pnlMatches, pnlTotalSelected}) {
+        auto *row = new QHBoxLayout(f);
+        row->setContentsMargins(4, 1, 4, 1);
+        row->setSpacing(4);
+    }
+    static_cast<QHBoxLayout *>(pnlMatches->layout())->addWidget(lblCapMatches);
+    static_cast<QHBoxLayout *>(pnlMatches->layout())->addWidget(lblMatches, 1);
+    static_cast<QHBoxLayout *>(pnlTotalSelected->layout())->addWidget(lblTotal);
+    static_cast<QHBoxLayout *>(pnlTotalSelected->layout())->addWidget(lblTotalSel, 1);
+    auto *nums = new QHBoxLayout(pnlNums);
+    nums->setContentsMargins(2, 2, 2, 2);
+    nums->addWidget(pnlMatches, 3);
+    nums->addWidget(pnlTotalSelected, 2);
 
     btnStart = button(client, "btnStart", QStringLiteral("&Start"), 7080, 240,
                       QStringLiteral("Click here to view the roll calls that you've selected."));
