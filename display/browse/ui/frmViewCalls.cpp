@@ -740,3 +740,12 @@ void frmViewCalls::btnKeyword_Click() {
 void frmViewCalls::btnHelp_Click() { ShowHelp(this, 300); }
 void frmViewCalls::mnuExit_Click() { ConfirmQuit(); }
 void frmViewCalls::btnCancel_Click() { close(); }
+
+void frmViewCalls::closeEvent(QCloseEvent *event) {
+    if (m_filtering) {
+        event->ignore();
+        return;
+    }
+    gSelCount = 0;
+    QMainWindow::closeEvent(event);
+}

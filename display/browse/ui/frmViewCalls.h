@@ -118,6 +118,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Waits while the keyword filter runs; once closed, no queue stands.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void LayoutSmallScreen();

@@ -1,0 +1,124 @@
+// bench_browse [data-root]: times the search and list operations on the full generated data set
+// (every House and Senate 1..106 at their real sizes, newer record generation). Without an
+// argument the set is generated into a temporary folder first.
+//
+//   code search over all Houses     target 0.2 s
+//   keyword search over all Houses  target 0.5 s (yielding to the event queue per roll call)
+//   keyword filter of 20000 rows    target 0.3 s
+//   filling the list window, 20000  target 0.2 s
+
+#include "browse/keywordfilter.h"
+#include "browse/rollcallsearch.h"
+#include "browse/ui/frmViewCalls.h"
+#include "dataset.h"
+#include "core/ui/windowregistry.h"
+#include "globals.h"
+#include "samplegen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The search's yield as the wait window does it: queued events other than the user's input.
+class EventQueueProgress : public Progress {
+public:
+    void yield() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+};
+
+template <class F>
+double bestOf(int runs, F f) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, t.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+void report(const char *what, double seconds, double target, const QString &detail) {
+    std::printf("%-34s %8.3f s  (target %.1f s) %s  %s\n", what, seconds, target, seconds <= target ? "ok" : "SLOW",
+                qPrintable(detail));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+
+    QTemporaryDir temp;
+    QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    samplegen::Options options;
+    options.allCongresses = true;
+    samplegen::Summary summary;
+    if (argc <= 1) {
+        QElapsedTimer t;
+        t.start();
+        summary = samplegen::writeDataSet(root, options);
+        std::printf("generated %zu Houses and %zu Senates in %.1f s\n", summary.houses.size(), summary.senates.size(),
+                    t.elapsed() / 1000.0);
+    } else {
+        for (int n = 1; n <= 106; ++n)
+            summary.houses.push_back(n);
+    }
+    gHouseDir = root + "/house/";
+    gSenateDir = root + "/senate/";
+    gMainDir = root + "/main/";
+    gUserDir = root + "/user/";
+    gUseNewData = options.newGeneration;
+
+    search::Request all;
+    all.isHouse = true;
+    all.useNewData = gUseNewData;
+    all.congresses = summary.houses;
+    NullProgress none;
+
+    long rollCalls = 0;
+    for (int n : all.congresses)
+        rollCalls += dataset::readCongressSize(n, true).rollCalls;
+    std::printf("%zu Houses with %ld roll calls in all\n", all.congresses.size(), rollCalls);
+
+    search::Request codes = all;
+    codes.way = search::Way::Issue;
+    codes.subjectCodes = {1, 4, 9, 12};
+    size_t found = 0;
+    const double codeTime = bestOf(3, [&] { found = search::Run(codes, none).rows.size(); });
+    report("code search, all Houses", codeTime, 0.2,
+           QString("%1 Houses, %2 roll calls found").arg(all.congresses.size()).arg(found));
+
+    search::Request words = all;
+    words.way = search::Way::Keyword;
+    words.keywords = KeywordQuery::fromDialog("tariff", "conference", "", "OR", "(none)");
+    EventQueueProgress events;
+    const double keywordTime = bestOf(3, [&] { found = search::Run(words, events).rows.size(); });
+    report("keyword search, all Houses", keywordTime, 0.5, QString("%1 roll calls found").arg(found));
+
+    // The first 20000 roll calls of every House, as a chronological search lists them.
+    search::Result everything = search::Run(all, none);
+    search::Commit(all, everything);
+    const std::vector<RollCallRow> rows = filter::ListedRows();
+    const KeywordQuery query = KeywordQuery::fromDialog("amendment", "", "", "(none)", "(none)");
+    size_t kept = 0;
+    const double filterTime =
+        bestOf(3, [&] { kept = filter::Run(rows, true, gUseNewData, query, none).rows.size(); });
+    report("keyword filter, 20000 rows", filterTime, 0.3,
+           QString("%1 of %2 rows kept").arg(kept).arg(rows.size()));
+
+    const double listTime = bestOf(3, [&] {
+        UnloadForm<frmViewCalls>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form<frmViewCalls>();
+    });
+    report("list window with 20000 rows", listTime, 0.2,
+           QString("%1 lines").arg(Form<frmViewCalls>()->lstRollCalls->count()));
+    return 0;
+}
