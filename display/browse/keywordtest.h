@@ -47,6 +47,7 @@ inline bool FoundIn(const QByteArray &keyword, std::string_view text) {
 }
 
 // The seven texts of a roll call: the record's 60-character description and its description entry.
+// It only looks at them: the texts must outlive it.
 struct RollCallTexts {
     std::string_view texts[7];
     RollCallTexts(const QByteArray &description, const DescriptionFiles::View &entry);

@@ -73,7 +73,9 @@ TEST(KeywordTest, EveryOneOfTheSevenTextsCountsButAKeywordDoesNotSpanTwoFields) 
 }
 
 TEST(KeywordTest, EmptyKeywordIsFoundEverywhereAndUnusedKeywordsAreIgnored) {
-    const RollCallTexts t = textsOf(QByteArray("FARM BILL").leftJustified(60), entry(""));
+    const QByteArray description = QByteArray("FARM BILL").leftJustified(60);
+    const RollCallInfoRec e = entry("");
+    const RollCallTexts t = textsOf(description, e); // views: the texts must outlive it
     EXPECT_TRUE(MatchKeywords(KeywordQuery::fromDialog("", "", "", "(none)", "(none)"), t));
     // Keyword 2 typed but its connector left at "(none)": no effect.
     EXPECT_TRUE(MatchKeywords(KeywordQuery::fromDialog("farm", "missing", "", "(none)", "(none)"), t));
