@@ -372,6 +372,50 @@ TEST(SearchWindow, KeywordFilterNarrowsTheListAndKeepsTheQueue) {
     EXPECT_EQ(Form<frmKeyword>()->txtKeyword->text(), QString::fromLatin1(word).toLower());
 }
 
+TEST(SearchWindow, AtMostOneHundredSubjects) {
+    windowtest::Session session;
+    QByteArray codes;
+    for (int i = 1; i <= 120; ++i)
+        codes += QByteArray::number(i).rightJustified(3, ' ') + "   SUBJECT " + QByteArray::number(i) + "\r\n";
+    testsupport::writeFile(gMainDir + "clacodes.dat", codes);
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    selectLines(s->lstHouse, {1});
+    s->optClausen->setChecked(true);
+    s->optClausen_Click();
+    bool stayedOpen = false;
+    whenShown<frmSubjectAccess>([&stayedOpen](frmSubjectAccess *d) {
+        d->lstSubject->selectAll();
+        d->btnOK_Click(); // refused: the dialog stays
+        stayedOpen = FormLoaded<frmSubjectAccess>() && d->isVisible();
+        d->lstSubject->clearSelection();
+        for (int i = 0; i < 100; ++i)
+            d->lstSubject->item(i)->setSelected(true);
+        d->btnOK_Click();
+    });
+    s->btnStart_Click();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(session.sink.texts().isEmpty());
+    EXPECT_EQ(session.sink.texts().first(), QString("You can choose at most 100 subjects; 120 are selected."));
+    EXPECT_EQ(gSubjectCount, 100);
+    EXPECT_EQ(gSubjectCodes[100], 100);
+    EXPECT_EQ(gSubjectNames[100], QByteArray("SUBJECT 100"));
+}
+
+TEST(SearchWindow, SmallScreenListsDescriptionsOnlyButSelectAllKeepsTheTallies) {
+    windowtest::Session session;
+    gSmallScreen = true;
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->lstRollCalls->item(0)->text(), codepage::toUnicode(gRollCallTable[1].description));
+    EXPECT_FALSE(v->mtxQuick->isVisibleTo(v));
+    v->lstRollCalls->setCurrentRow(0);
+    v->lstRollCalls_DblClick();
+    EXPECT_EQ(v->lstSelected->item(0)->text(), v->lstRollCalls->item(0)->text());
+    v->btnAll_Click();
+    EXPECT_EQ(v->lstSelected->item(0)->text(), codepage::toUnicode(listtext::SelectAllLine(gRollCallTable[1])));
+    gSmallScreen = false;
+}
+
 TEST(JumpDialog, InAndOutOfRange) {
     windowtest::Session session;
     frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
