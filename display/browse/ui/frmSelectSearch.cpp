@@ -326,7 +326,7 @@ void frmSelectSearch::btnStart_Click() {
         try {
             LoadCodeList(gMainDir + QLatin1String(file));
         } catch (const DataError &e) {
-            ShowError(e.message());
+            ShowError(ErrorWhile(e.message(), QStringLiteral("searching")));
             ok = false;
         }
         if (ok) {
