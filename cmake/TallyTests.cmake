@@ -56,3 +56,15 @@ function(tally_screenshot_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALLY_SCREENSHOT_DIR=${TALLY_SCREENSHOT_DIR}")
   endif()
 endfunction()
+
+# tally_fuzz_target(<name> <source> <libs...>): a libFuzzer target (clang) run by ctest for
+# TALLY_FUZZ_SECONDS under the label fuzz.
+function(tally_fuzz_target name source)
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${TALLY_FUZZ_SECONDS} -rss_limit_mb=2048
+    -print_final_stats=1)
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()

@@ -5,10 +5,10 @@
 #include "dataerror.h"
 #include "dataset.h"
 #include "recordfile.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 
@@ -97,11 +97,10 @@ namespace {
 QString chamberName(bool isHouse) { return isHouse ? QStringLiteral("House") : QStringLiteral("Senate"); }
 
 bool commit(const QString &path, const QByteArray &bytes, QString *error) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    QString why;
+    if (!WriteWholeFile(path, bytes, &why)) {
         if (error)
-            *error = QStringLiteral("The bookmark file \"%1\" cannot be written: %2").arg(path, out.errorString());
-        out.cancelWriting();
+            *error = QStringLiteral("The bookmark file \"%1\" cannot be written: %2").arg(path, why);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "globals.h"
 #include "messages.h"
 #include "printout.h"
+#include "wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolBar>
 
@@ -196,9 +196,9 @@ void frmInfo::SaveInfo() {
     if (name.isEmpty())
         return;
     const QByteArray bytes = reportBytes();
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        ShowError(ErrorWhile(out.errorString(), QStringLiteral("saving roll call information")));
+    QString error;
+    if (!WriteWholeFile(name, bytes, &error)) {
+        ShowError(ErrorWhile(error, QStringLiteral("saving roll call information")));
         return;
     }
     ShowSavedMessage(name);
