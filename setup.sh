@@ -36,7 +36,7 @@ case "${1:-}" in
   run)
     install_missing "${packages[@]}"
     build
-    "$top/build/tools/makesample" "$top/sample"
+    "$top/build/tools/makesample/makesample" "$top/sample"
     echo "Sample data set written to $top/sample"
     cd "$top/sample"
     if [ -x "$top/build/display/tallyscope" ]; then

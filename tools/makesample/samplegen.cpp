@@ -788,7 +788,9 @@ Summary writeDataSet(const QString &root, const Options &o) {
     for (const char *sub : {"main", "house", "senate", "maps", "user"})
         ensureDir(root + '/' + sub);
     writeMain(root, o);
-    writeBytes(root + "/tallyscope.prf", defaultPrefsRecord());
+    // Preferences the user saved in an existing set stay; the data files are written afresh.
+    if (!QFile::exists(root + "/tallyscope.prf"))
+        writeBytes(root + "/tallyscope.prf", defaultPrefsRecord());
 
     std::vector<int> wanted;
     const int last = maxCongressNumber(o);

@@ -38,7 +38,8 @@ struct Summary {
     std::vector<int> senates;
 };
 
-// Writes under root (created when missing). Throws std::runtime_error with the file name when
+// Writes under root (created when missing). An existing "tallyscope.prf" and the contents of
+// "user/" are left as they are. Throws std::runtime_error with the file name when
 // a file cannot be written.
 Summary writeDataSet(const QString &root, const Options &options);
 
