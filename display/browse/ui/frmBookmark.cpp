@@ -1,6 +1,6 @@
 #include "frmBookmark.h"
 
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "dataerror.h"
 #include "core/ui/help.h"
 #include "globals.h"
@@ -24,15 +24,10 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, b
     b->setAutoDefault(false);
     return b;
 }
-browseui::FileRequest bookmarkRequest(bool save, const QString &title) {
-    browseui::FileRequest r;
-    r.save = save;
-    r.title = title;
-    r.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")};
-    r.selectedFilter = 1;
-    r.defaultSuffix = QStringLiteral("bmk");
-    r.directory = gUserDir;
-    return r;
+dialogs::FileRequest bookmarkRequest(bool save, const QString &title) {
+    const QStringList filters{QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")};
+    return save ? dialogs::SaveRequest(title, filters, QStringLiteral("bmk"), gUserDir)
+                : dialogs::OpenRequest(title, filters, QStringLiteral("bmk"), gUserDir);
 }
 } // namespace
 
@@ -102,7 +97,7 @@ void frmBookmark::refillList(int select) {
 }
 
 void frmBookmark::btnLoad_Click() {
-    const QString name = browseui::AskFileName(this, bookmarkRequest(false, QStringLiteral("Open Bookmark File")));
+    const QString name = dialogs::AskFileName(this, bookmarkRequest(false, QStringLiteral("Open Bookmark File")));
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return;
     bookmarks::List list;
@@ -166,7 +161,7 @@ void frmBookmark::btnSave_Click() {
         ShowError(QStringLiteral("The bookmark list is empty: there is nothing to save."));
         return;
     }
-    const QString name = browseui::AskFileName(this, bookmarkRequest(true, QStringLiteral("Save Bookmark File")));
+    const QString name = dialogs::AskFileName(this, bookmarkRequest(true, QStringLiteral("Save Bookmark File")));
     if (name.isEmpty())
         return;
     QString error;

@@ -2,7 +2,7 @@
 
 #include "browse/descriptions.h"
 #include "browse/inforeport.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "dataerror.h"
 #include "codepage.h"
 #include "core/ui/help.h"
@@ -22,7 +22,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-using browseui::Twips;
+using dialogs::Twips;
 
 namespace {
 void place(QWidget *w, int left, int top, int width, int height) {
@@ -118,7 +118,7 @@ frmInfo::frmInfo(QWidget *parent) : QMainWindow(parent) {
     } else {
         setFixedSize(Twips(7935), Twips(4110));
     }
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
 }
 
 bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int congress) {
@@ -186,13 +186,10 @@ void frmInfo::SaveInfo() {
                              QStringLiteral("saving roll call information")));
         return;
     }
-    browseui::FileRequest req;
-    req.save = true;
-    req.title = QStringLiteral("Information Disk Output");
-    req.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")};
-    req.selectedFilter = 1;
-    req.defaultSuffix = QStringLiteral("txt");
-    const QString name = browseui::AskFileName(this, req);
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Information Disk Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")},
+                                   QStringLiteral("txt")));
     if (name.isEmpty())
         return;
     const QByteArray bytes = reportBytes();
@@ -210,7 +207,7 @@ void frmInfo::PrintInfo() {
                              QStringLiteral("printing roll call information")));
         return;
     }
-    if (!browseui::AskPrint(this, ProgramPrinter()))
+    if (!dialogs::AskPrint(this, ProgramPrinter()))
         return;
     printOn(ProgramPrinter());
 }

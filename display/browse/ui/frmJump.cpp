@@ -1,7 +1,7 @@
 #include "frmJump.h"
 
 #include "browse/listtext.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "core/ui/help.h"
 #include "core/ui/windowregistry.h"
 #include "globals.h"
@@ -49,7 +49,7 @@ frmJump::frmJump(QWidget *parent) : QDialog(parent) {
     mtxJump->installEventFilter(this);
 
     // Load: centred; the mask from the queue length at this first use.
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
     const int digits = listtext::JumpMaskDigits(gSelCount);
     mtxJump->setInputMask(QString(digits, QLatin1Char('0')) + QStringLiteral(";_"));
     mtxJump->clear();

@@ -1,6 +1,6 @@
 #include "frmKeyword.h"
 
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "core/ui/help.h"
 #include "globals.h"
 
@@ -83,7 +83,7 @@ frmKeyword::frmKeyword(QWidget *parent) : QDialog(parent) {
     connect(btnOK, &QPushButton::clicked, this, &frmKeyword::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmKeyword::btnCancel_Click);
     connect(btnHelp, &QPushButton::clicked, this, &frmKeyword::btnHelp_Click);
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
 }
 
 int frmKeyword::exec() {

@@ -2,7 +2,7 @@
 
 #include "browse/descriptions.h"
 #include "browse/inforeport.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "dataerror.h"
 #include "codepage.h"
 #include "globals.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-using browseui::Twips;
+using dialogs::Twips;
 
 namespace {
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width) {

@@ -4,7 +4,7 @@
 #include "browse/codefile.h"
 #include "browse/listtext.h"
 #include "browse/rollcallsearch.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "dataerror.h"
 #include "browse/ui/frmKeyword.h"
 #include "browse/ui/frmSubjectAccess.h"
@@ -145,7 +145,7 @@ frmSelectSearch::frmSelectSearch(QWidget *parent) : QDialog(parent) {
     // The state a new dialog starts from, then the default chamber of the preferences.
     optSenate->setChecked(true);
     optNone->setChecked(true);
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
     if (gPrefs.DefaultHouse == -1) {
         optHouse->setChecked(true);
         optHouse_Click();
@@ -255,13 +255,10 @@ void showNewList() {
 } // namespace
 
 bool frmSelectSearch::InputSelectCalls() {
-    browseui::FileRequest req;
-    req.title = QStringLiteral("Open Bookmark File");
-    req.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")};
-    req.selectedFilter = 1;
-    req.defaultSuffix = QStringLiteral("bmk");
-    req.directory = gUserDir;
-    const QString name = browseui::AskFileName(this, req);
+    const QString name = dialogs::AskFileName(
+        this, dialogs::OpenRequest(QStringLiteral("Open Bookmark File"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")},
+                                   QStringLiteral("bmk"), gUserDir));
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return false;
     showLoadingWait();

@@ -1,7 +1,7 @@
 #include "frmSubjectAccess.h"
 
 #include "browse/codefile.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "codepage.h"
 #include "core/ui/help.h"
 #include "globals.h"
@@ -70,7 +70,7 @@ frmSubjectAccess::frmSubjectAccess(QWidget *parent) : QDialog(parent) {
     // Load: the compact font, centring, one line per row of the code list.
     if (gSmallScreen)
         lstSubject->setFont(QFont(QStringLiteral("Arial"), 9));
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
     for (int i = 1; i <= gCodeCount; ++i)
         lstSubject->addItem(codepage::toUnicode(gCodeList[i].text));
 }

@@ -4,7 +4,7 @@
 #include "browse/keywordfilter.h"
 #include "browse/listtext.h"
 #include "browse/tracking.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "dataerror.h"
 #include "browse/ui/frmBookmark.h"
 #include "browse/ui/frmKeyword.h"
@@ -39,7 +39,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-using browseui::Twips;
+using dialogs::Twips;
 
 namespace {
 void place(QWidget *w, int left, int top, int width = -1, int height = -1) {
@@ -266,7 +266,7 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
 
     // Load.
     LayoutSmallScreen();
-    browseui::CentreOnScreen(this);
+    dialogs::CentreOnScreen(this);
     setViewChoice(gPrefs.DefaultView == 'i');
     applyQueueControls();
     setMapCount(true);
@@ -633,13 +633,10 @@ void frmViewCalls::mnuSpreadsheet_Click() {
         QApplication::beep();
         return;
     }
-    browseui::FileRequest req;
-    req.save = true;
-    req.title = QStringLiteral("Tallyscope Spreadsheet Output");
-    req.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Spreadsheet Files (*.prn)")};
-    req.selectedFilter = 1;
-    req.defaultSuffix = QStringLiteral("prn");
-    const QString name = browseui::AskFileName(this, req);
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Tallyscope Spreadsheet Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Spreadsheet Files (*.prn)")},
+                                   QStringLiteral("prn")));
     if (name.isEmpty())
         return;
     // A map still open goes on from the selected queue line; without one gCurSel stays.
@@ -685,14 +682,10 @@ void frmViewCalls::btnBookmark_Click() {
         ShowError(ErrorWhile(QStringLiteral("the folder \"%1\" cannot be created").arg(gUserDir), QStringLiteral("saving")));
         return;
     }
-    browseui::FileRequest req;
-    req.save = true;
-    req.title = QStringLiteral("Save Bookmarks");
-    req.filters = QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")};
-    req.selectedFilter = 1;
-    req.defaultSuffix = QStringLiteral("bmk");
-    req.directory = gUserDir;
-    const QString name = browseui::AskFileName(this, req);
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Save Bookmarks"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")},
+                                   QStringLiteral("bmk"), gUserDir));
     if (name.isEmpty())
         return;
     QString error;

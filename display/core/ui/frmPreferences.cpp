@@ -1,6 +1,7 @@
 #include "frmPreferences.h"
 
 #include "appsettings.h"
+#include "dialogs.h"
 #include "globals.h"
 #include "help.h"
 #include "messages.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -218,10 +218,7 @@ void frmPreferences::paintPreview(QLabel *preview, int index) {
 
 void frmPreferences::Form_Load() {
     // 1. Centre on the screen.
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    dialogs::CentreOnScreen(this);
     // 2. Previews from the record.
     paintPreview(lblYea, gPrefs.YeaColor);
     paintPreview(lblNay, gPrefs.NayColor);

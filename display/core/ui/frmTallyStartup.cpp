@@ -1,6 +1,7 @@
 #include "frmTallyStartup.h"
 
 #include "appsettings.h"
+#include "dialogs.h"
 #include "browse/ui/frmBookmark.h"
 #include "browse/ui/frmSelectSearch.h"
 #include "dataerror.h"
@@ -197,7 +198,7 @@ void frmTallyStartup::Form_Load() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     startup::CheckScreenSize(area.width());
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    dialogs::CentreOnScreen(this);
     show();
     pnlTallyTitle->setText(pnlTallyTitle->text() + startup::VersionSuffix());
 

@@ -1,6 +1,7 @@
 #include "outputcommands.h"
 
 #include "dataerror.h"
+#include "dialogs.h"
 #include "frmWait.h"
 #include "listing.h"
 #include "messages.h"
@@ -12,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <exception>
@@ -186,8 +186,7 @@ bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCoun
 
 bool PrintRollCallCommand(int congress, int legislatorCount, int view, QWidget *owner) {
     if (view == 1) {
-        QPrintDialog dialog(&ProgramPrinter(), owner);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!dialogs::AskPrint(owner, ProgramPrinter()))
             return false;
     } else {
         neighbours::GeographicMap *map = neighbours::geographicMap();

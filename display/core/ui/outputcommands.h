@@ -20,8 +20,8 @@ class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
-// The program's single printer. Every print dialog sets it up (QPrintDialog(&ProgramPrinter(),
-// owner)); the geographic map's showPrintDialog() does the same.
+// The program's single printer. Every print dialog sets it up (dialogs::AskPrint(owner,
+// ProgramPrinter())); the geographic map's showPrintDialog() does the same.
 QPrinter &ProgramPrinter();
 
 // SaveDisplay with the wait window. Picture mode goes to the geographic map's export (the

@@ -8,17 +8,16 @@
 #include "globals.h"
 #include "messages.h"
 
+#include "core/ui/dialogs.h"
 #include "core/ui/help.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -102,10 +101,7 @@ frmCrossTab::frmCrossTab(QWidget *parent) : QMainWindow(parent) {
 }
 
 void frmCrossTab::Form_Load() {
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - frameGeometry().width()) / 2, r.top() + (r.height() - frameGeometry().height()) / 2);
-    }
+    dialogs::CentreOnScreen(this);
     LoadParties();
 }
 

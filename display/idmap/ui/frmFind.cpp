@@ -14,6 +14,7 @@
 #include "plotclasses.h"
 #include "recordfile.h"
 
+#include "core/ui/dialogs.h"
 #include "core/ui/help.h"
 #include "core/ui/neighbours.h"
 #include "core/ui/windowregistry.h"
@@ -22,12 +23,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -112,10 +111,7 @@ frmFind::frmFind(QWidget *parent) : QDialog(parent), m_blink(static_cast<long>(p
 void frmFind::PassVar(bool mode) { m_mode = mode; }
 
 void frmFind::Form_Load() {
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - frameGeometry().width()) / 2, r.top() + (r.height() - frameGeometry().height()) / 2);
-    }
+    dialogs::CentreOnScreen(this);
     rebuildList();
 }
 

@@ -22,6 +22,7 @@
 #include "browse/ui/frmViewCalls.h"
 #include "codepage.h"
 #include "core/ui/combowidth.h"
+#include "core/ui/dialogs.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
 #include "core/ui/messagebox.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <cmath>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QBuffer>
 #include <QScreen>
@@ -802,25 +801,12 @@ void frmIdeological::mnuPicture_Click() {
         a->openPictureAttachment(2);
 }
 
-namespace {
-// The save dialog of the map's outputs; an empty name when the user cancels.
-QString askSaveName(QWidget *owner, const QString &title, const QStringList &filters, const QString &suffix) {
-    QFileDialog dlg(owner, title);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setNameFilters(filters);
-    dlg.selectNameFilter(filters.value(1));
-    dlg.setDefaultSuffix(suffix);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return QString();
-    return dlg.selectedFiles().constFirst();
-}
-} // namespace
-
 void frmIdeological::mnuSave_Click() {
-    const QString name = askSaveName(this, QStringLiteral("Tallyscope Disk Output"),
-                                     {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)"),
-                                      QStringLiteral("Bitmap Files (*.bmp)")},
-                                     QStringLiteral("TXT"));
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Tallyscope Disk Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)"),
+                                    QStringLiteral("Bitmap Files (*.bmp)")},
+                                   QStringLiteral("TXT")));
     if (!name.isEmpty())
         SaveAs(name);
 }
@@ -844,9 +830,10 @@ bool frmIdeological::SaveAs(const QString &fileName) {
 }
 
 void frmIdeological::mnuSheet_Click() {
-    const QString name = askSaveName(this, QStringLiteral("Tallyscope Spreadsheet Output"),
-                                     {QStringLiteral("All Files (*.*)"), QStringLiteral("Spreadsheet Files (*.prn)")},
-                                     QStringLiteral("PRN"));
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Tallyscope Spreadsheet Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Spreadsheet Files (*.prn)")},
+                                   QStringLiteral("PRN")));
     if (!name.isEmpty())
         SpreadsheetTo(name);
 }
@@ -858,10 +845,8 @@ bool frmIdeological::SpreadsheetTo(const QString &fileName) {
 void frmIdeological::mnuPrint_Click() { PrintRollCallCommand(gCongress, gLegislatorCount, 1, this); }
 
 void frmIdeological::mnuPrintMap_Click() {
-    QPrintDialog dlg(&ProgramPrinter(), this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    PrintMapOn(ProgramPrinter());
+    if (dialogs::AskPrint(this, ProgramPrinter()))
+        PrintMapOn(ProgramPrinter());
 }
 
 bool frmIdeological::PrintMapOn(QPagedPaintDevice &device) {

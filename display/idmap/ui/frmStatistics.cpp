@@ -9,22 +9,19 @@
 #include "textformat.h"
 #include "wholefile.h"
 
+#include "core/ui/dialogs.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
 #include "core/ui/outputcommands.h"
 #include "core/ui/windowregistry.h"
 
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -138,11 +135,7 @@ bool frmStatistics::Open() { return Form<frmStatistics>()->Form_Load(); }
 bool frmStatistics::Form_Load() {
     if (gSmallScreen)
         resize(513, height()); // 7700 twips
-    const QScreen *s = QGuiApplication::primaryScreen();
-    if (s) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - frameGeometry().width()) / 2, r.top() + (r.height() - frameGeometry().height()) / 2);
-    }
+    dialogs::CentreOnScreen(this);
     try {
         CalcStatistics();
     } catch (const DataError &e) {
@@ -192,15 +185,12 @@ QByteArray frmStatistics::reportBytes() const {
 }
 
 void frmStatistics::SaveStatistics() {
-    QFileDialog dlg(this, QStringLiteral("Statistics Disk Output"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters{QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")};
-    dlg.setNameFilters(filters);
-    dlg.selectNameFilter(filters[1]);
-    dlg.setDefaultSuffix(QStringLiteral("TXT"));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return;
-    SaveTo(dlg.selectedFiles().constFirst());
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Statistics Disk Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")},
+                                   QStringLiteral("TXT")));
+    if (!name.isEmpty())
+        SaveTo(name);
 }
 
 bool frmStatistics::SaveTo(const QString &fileName) {
@@ -220,10 +210,8 @@ bool frmStatistics::SaveTo(const QString &fileName) {
 }
 
 void frmStatistics::PrintStatistics() {
-    QPrintDialog dlg(&ProgramPrinter(), this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    PrintOn(ProgramPrinter());
+    if (dialogs::AskPrint(this, ProgramPrinter()))
+        PrintOn(ProgramPrinter());
 }
 
 bool frmStatistics::PrintOn(QPagedPaintDevice &device) {

@@ -3,7 +3,7 @@
 // queue, the information windows and the bookmark editor.
 
 #include "browse/bookmarks.h"
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "browse/ui/frmBookmark.h"
 #include "browse/ui/frmInfo.h"
 #include "browse/ui/frmKeyword.h"
@@ -136,12 +136,12 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
     const QString file = data.path("user/screenshot.bmk");
     QString error;
     ASSERT_TRUE(bookmarks::appendToFile(file, bookmarks::fromQueue(true), &error));
-    browseui::SetFileDialogHook([file](const browseui::FileRequest &) { return file; });
+    dialogs::SetFileDialogHook([file](const dialogs::FileRequest &) { return file; });
     frmBookmark *e = Form<frmBookmark>();
     e->show();
     e->btnLoad_Click();
     e->lstBookmark->setCurrentRow(1);
     e->lstBookmark_Click();
     save(e, "browse_bookmark_editor.png");
-    browseui::SetFileDialogHook(nullptr);
+    dialogs::SetFileDialogHook(nullptr);
 }

@@ -59,10 +59,10 @@ protected:
         gClassErrors = 3;
         gPRE = 0.857f;
         gPREAvailable = true;
-        browseui::SetFileDialogHook([this](const browseui::FileRequest &) { return answer; });
+        dialogs::SetFileDialogHook([this](const dialogs::FileRequest &) { return answer; });
     }
     void TearDown() override {
-        browseui::SetFileDialogHook(nullptr);
+        dialogs::SetFileDialogHook(nullptr);
         windowtest::closeAllWindows();
     }
     std::vector<QByteArray> names(int n) {

@@ -2,7 +2,7 @@
 // What the window tests share: the sample data set with the Congress lists the start-up would
 // find, a message recorder, answers for the file dialogs, and a way to act in a modal dialog.
 
-#include "browse/ui/browsedialogs.h"
+#include "core/ui/dialogs.h"
 #include "browse/ui/frmBookmark.h"
 #include "browse/ui/frmInfo.h"
 #include "browse/ui/frmJump.h"
@@ -69,19 +69,19 @@ public:
             gSenateNumbers[++gSenateCount] = static_cast<int16_t>(n);
         gPrefs.DefaultHouse = -1;
         gPrefs.DefaultView = 'i';
-        browseui::SetFileDialogHook([this](const browseui::FileRequest &r) {
+        dialogs::SetFileDialogHook([this](const dialogs::FileRequest &r) {
             requests.push_back(r);
             return answer;
         });
     }
     ~Session() {
-        browseui::SetFileDialogHook(nullptr);
+        dialogs::SetFileDialogHook(nullptr);
         closeAllWindows();
     }
     std::unique_ptr<testsupport::TestDataSet> data;
     testsupport::RecordingSink sink;
     QString answer; // the file name the dialogs answer with
-    std::vector<browseui::FileRequest> requests;
+    std::vector<dialogs::FileRequest> requests;
 };
 
 } // namespace windowtest

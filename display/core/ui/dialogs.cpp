@@ -1,4 +1,4 @@
-#include "browsedialogs.h"
+#include "dialogs.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace browseui {
+namespace dialogs {
 namespace {
 std::function<QString(const FileRequest &)> &fileHook() {
     static std::function<QString(const FileRequest &)> hook;
@@ -17,7 +17,28 @@ std::function<bool(QPrinter &)> &printHook() {
     static std::function<bool(QPrinter &)> hook;
     return hook;
 }
+FileRequest request(bool save, const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                    const QString &directory) {
+    FileRequest r;
+    r.save = save;
+    r.title = title;
+    r.filters = filters;
+    r.selectedFilter = 1;
+    r.defaultSuffix = defaultSuffix;
+    r.directory = directory;
+    return r;
+}
 } // namespace
+
+FileRequest SaveRequest(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                        const QString &directory) {
+    return request(true, title, filters, defaultSuffix, directory);
+}
+
+FileRequest OpenRequest(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                        const QString &directory) {
+    return request(false, title, filters, defaultSuffix, directory);
+}
 
 void SetFileDialogHook(std::function<QString(const FileRequest &)> hook) { fileHook() = std::move(hook); }
 void SetPrintDialogHook(std::function<bool(QPrinter &)> hook) { printHook() = std::move(hook); }
@@ -49,8 +70,8 @@ void CentreOnScreen(QWidget *w) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
+    const QSize size = w->frameGeometry().size();
     w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
-} // namespace browseui
+} // namespace dialogs

@@ -1,0 +1,51 @@
+#pragma once
+// The program's file and print dialogs, and the placement of its windows. Every window asks for
+// a file name and for a printer through here, so that tests answer the dialogs with a hook
+// instead of a person:
+//
+//     const QString name = dialogs::AskFileName(this, dialogs::SaveRequest(
+//         QStringLiteral("Statistics Disk Output"),
+//         {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")}, QStringLiteral("TXT")));
+//     if (name.isEmpty()) return; // cancelled
+//     if (dialogs::AskPrint(this, ProgramPrinter())) PrintOn(ProgramPrinter());
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace dialogs {
+
+struct FileRequest {
+    bool save = false;
+    QString title;
+    QStringList filters;    // "All Files (*.*)", "Bookmark Files (*.bmk)"
+    int selectedFilter = 1; // index into filters
+    QString defaultSuffix;  // "bmk"
+    QString directory;      // initial directory ("" = the dialog's own choice)
+};
+
+// A request of the save (open) dialog with filters[1], the window's own kind of file, chosen.
+FileRequest SaveRequest(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                        const QString &directory = QString());
+FileRequest OpenRequest(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                        const QString &directory = QString());
+
+// The chosen file name, or "" when the user cancelled.
+QString AskFileName(QWidget *owner, const FileRequest &request);
+// Tests answer the file dialogs themselves; nullptr restores the real dialogs.
+void SetFileDialogHook(std::function<QString(const FileRequest &)> hook);
+
+// The print dialog over `printer` (the program's printer, ProgramPrinter()); false when cancelled.
+bool AskPrint(QWidget *owner, QPrinter &printer);
+void SetPrintDialogHook(std::function<bool(QPrinter &)> hook);
+
+// Twips (1/1440 inch) to pixels at 96 dots per inch: 15 twips a pixel.
+constexpr int Twips(int twips) { return (twips + 7) / 15; }
+// Moves the window (its frame) to the middle of the available area of its screen.
+void CentreOnScreen(QWidget *w);
+
+} // namespace dialogs
