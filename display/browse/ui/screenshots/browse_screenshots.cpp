@@ -14,51 +14,19 @@
 #include "core/ui/windowregistry.h"
 #include "globals.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 
-namespace {
-QString shotDir() {
-    const QByteArray env = qgetenv("TALLY_SCREENSHOT_DIR");
-    const QString dir = env.isEmpty() ? QDir::currentPath() + "/screenshots" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget *w, const char *name) {
-    QTest::qWait(80); // let the window system map and paint it
-    const QString file = shotDir() + QLatin1Char('/') + QLatin1String(name);
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull()) << name;
-    ASSERT_TRUE(shot.save(file)) << file.toStdString();
-    EXPECT_GT(QFileInfo(file).size(), 0) << name;
-}
-
-// Acts inside a modal dialog once it is shown.
-template <class W>
-void whenShown(std::function<void(W *)> fn) {
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (FormLoaded<W>() && Form<W>()->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(Form<W>());
-        }
-    });
-    timer->start();
-}
-} // namespace
+using uitest::saveScreenshot;
+using uitest::whenShown;
 
 TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
     testsupport::RecordingSink sink;
@@ -77,14 +45,14 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
     s->lstHouse->item(1)->setSelected(true);
     s->optIssue->setChecked(true);
     s->optIssue_Click();
-    save(s, "browse_search_dialog.png");
+    saveScreenshot(s, "browse_search_dialog.png");
 
     whenShown<frmSubjectAccess>([](frmSubjectAccess *d) {
         d->lstSubject->item(1)->setSelected(true);
         d->lstSubject->item(4)->setSelected(true);
         d->lstSubject->setCurrentRow(4, QItemSelectionModel::NoUpdate);
         d->lstSubject_Click();
-        save(d, "browse_subject_dialog.png");
+        saveScreenshot(d, "browse_subject_dialog.png");
         d->btnCancel_Click();
     });
     s->btnStart_Click();
@@ -95,7 +63,7 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
         k->txtKeyword->setText("tax");
         k->cmbKey2->setCurrentIndex(2);
         k->txtKeyword2->setText("tariff");
-        save(k, "browse_keyword_dialog.png");
+        saveScreenshot(k, "browse_keyword_dialog.png");
         k->txtKeyword->setText("");
         k->cmbKey2->setCurrentIndex(0);
         k->btnOK_Click();
@@ -108,7 +76,7 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
         v->lstRollCalls_DblClick();
     }
     v->lstRollCalls->setCurrentRow(23);
-    save(v, "browse_list_window.png");
+    saveScreenshot(v, "browse_list_window.png");
 
     gCurSel = 2;
     gCongress = 103;
@@ -127,11 +95,11 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
                           "FOX, M.     ", "GRAY, L.    ", "HALL, K.    ", "IVES, P.    "})
         names.push_back(n);
     ASSERT_TRUE(info->ShowRollCallInfo(names, 103));
-    save(info, "browse_info_window.png");
+    saveScreenshot(info, "browse_info_window.png");
 
     v->lstRollCalls->setCurrentRow(8);
     ASSERT_TRUE(Form<frmQuickInfo>()->ShowRow(9));
-    save(Form<frmQuickInfo>(), "browse_quick_info.png");
+    saveScreenshot(Form<frmQuickInfo>(), "browse_quick_info.png");
 
     const QString file = data.path("user/screenshot.bmk");
     QString error;
@@ -142,6 +110,6 @@ TEST(BrowseScreenshots, SearchSubjectKeywordListInfoBookmarks) {
     e->btnLoad_Click();
     e->lstBookmark->setCurrentRow(1);
     e->lstBookmark_Click();
-    save(e, "browse_bookmark_editor.png");
+    saveScreenshot(e, "browse_bookmark_editor.png");
     dialogs::SetFileDialogHook(nullptr);
 }

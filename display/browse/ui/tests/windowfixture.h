@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests share: the sample data set with the Congress lists the start-up would
-// find, a message recorder, answers for the file dialogs, and a way to act in a modal dialog.
+// find, a message recorder, answers for the file dialogs; acting in a modal dialog comes from
+// uitestsupport.h.
 
 #include "core/ui/dialogs.h"
 #include "browse/ui/frmBookmark.h"
@@ -14,30 +15,15 @@
 #include "core/ui/windowregistry.h"
 #include "globals.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace windowtest {
 
-// Runs fn as soon as window W is shown (inside its modal loop).
-template <class W>
-void whenShown(std::function<void(W *)> fn) {
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (FormLoaded<W>() && Form<W>()->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(Form<W>());
-        }
-    });
-    timer->start();
-}
+using uitest::whenShown;
 
 // Every window of the search back to "not loaded"; the two dialogs that only hide are deleted.
 inline void closeAllWindows() {
@@ -51,8 +37,7 @@ inline void closeAllWindows() {
         delete Form<frmKeyword>();
     if (FormLoaded<frmJump>())
         delete Form<frmJump>();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uitest::settle();
 }
 
 class Session {

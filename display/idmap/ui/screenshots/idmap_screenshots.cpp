@@ -9,31 +9,18 @@
 
 #include "geometry.h"
 
-#include <QDir>
 #include <QListWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace idmapui;
 
 namespace {
-QString shotDir() {
-    const QByteArray env = qgetenv("TALLY_SCREENSHOT_DIR");
-    const QString dir = env.isEmpty() ? QDir::currentPath() + "/screenshots" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return dir;
-}
-
+// The window shown and on top, then saved.
 void save(QWidget *w, const char *name) {
     w->show();
     w->raise();
-    QTest::qWait(80);
-    const QString file = shotDir() + QLatin1Char('/') + QLatin1String(name);
-    const QPixmap shot = w->grab();
-    ASSERT_FALSE(shot.isNull()) << name;
-    ASSERT_TRUE(shot.save(file)) << file.toStdString();
-    EXPECT_GT(QFileInfo(file).size(), 0) << name;
+    uitest::saveScreenshot(w, name);
 }
 
 samplegen::Options house103() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests of the ideological map share: the sample data set, a queue of House
 // roll calls in the shared state (as the list window leaves it), the preferences of a fresh
-// installation, a message recorder, and a way to act inside a modal dialog.
+// installation and a message recorder; acting inside a modal dialog comes from uitestsupport.h.
 
 #include "browse/ui/frmInfo.h"
 #include "browse/ui/frmJump.h"
@@ -16,34 +16,14 @@
 #include "prefs.h"
 #include "samplegen.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
-#include <QApplication>
-#include <QTimer>
-
-#include <functional>
 #include <memory>
 
 namespace idmapui {
 
-template <class W>
-void whenShown(std::function<void(W *)> fn) {
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (FormLoaded<W>() && Form<W>()->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(Form<W>());
-        }
-    });
-    timer->start();
-}
-
-inline void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using uitest::settle;
+using uitest::whenShown;
 
 inline void closeAll() {
     UnloadForm<frmFind>();
