@@ -1,7 +1,5 @@
 #include "testsupport.h"
 
-#include "globals.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +16,22 @@ TestDataSet::TestDataSet(const samplegen::Options &options) : m_options(options)
 }
 
 void TestDataSet::applyPrefixes() const {
-    gHouseDir = m_root + QStringLiteral("/house/");
-    gSenateDir = m_root + QStringLiteral("/senate/");
-    gMainDir = m_root + QStringLiteral("/main/");
-    gMapsDir = m_root + QStringLiteral("/maps/");
-    gUserDir = m_root + QStringLiteral("/user/");
+    pointPrefixesAt(m_root);
     gUseNewData = m_options.newGeneration;
+}
+
+void pointPrefixesAt(const QString &root) {
+    gHouseDir = root + QStringLiteral("/house/");
+    gSenateDir = root + QStringLiteral("/senate/");
+    gMainDir = root + QStringLiteral("/main/");
+    gMapsDir = root + QStringLiteral("/maps/");
+    gUserDir = root + QStringLiteral("/user/");
+}
+
+HandDataSet::HandDataSet() {
+    if (!dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    root = dir.path();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes) {
@@ -38,6 +46,37 @@ QByteArray readFile(const QString &path) {
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+QByteArray congressSizes(bool isHouse, const std::map<int, std::pair<int, int>> &sizes) {
+    const int top = sizes.empty() ? 0 : sizes.rbegin()->first;
+    QByteArray out;
+    for (int c = 1; c <= top; ++c) {
+        const auto it = sizes.find(c);
+        const int legislators = it == sizes.end() ? 0 : it->second.first;
+        const int rollCalls = it == sizes.end() ? 0 : it->second.second;
+        if (isHouse) {
+            HouseRec h;
+            h.legislators = static_cast<int16_t>(legislators);
+            h.rollCalls = static_cast<int16_t>(rollCalls);
+            out += records::encode(h);
+        } else {
+            SenateRec s;
+            s.legislators = static_cast<int16_t>(legislators);
+            s.rollCalls = static_cast<int16_t>(rollCalls);
+            out += records::encode(s);
+        }
+    }
+    return out;
+}
+
+void appendToQueue(const RollCallRow &row) {
+    const int k = gRollCallTableCount + 1;
+    gRollCallTable[k] = row;
+    gSelRollCalls[k] = row.rollCall;
+    gSelRowIndex[k] = static_cast<int16_t>(k);
+    gRollCallTableCount = static_cast<int16_t>(k);
+    gSelCount = static_cast<int16_t>(k);
 }
 
 } // namespace testsupport

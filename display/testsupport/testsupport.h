@@ -1,14 +1,18 @@
 #pragma once
 // Helpers shared by the tests of every subsystem.
 
+#include "globals.h"
 #include "messages.h"
 #include "progress.h"
+#include "records.h"
 #include "samplegen.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -31,9 +35,41 @@ private:
     samplegen::Summary m_summary;
 };
 
+// Points the shared directory prefixes at the folders of `root`: gHouseDir = root + "/house/",
+// and so gSenateDir, gMainDir, gMapsDir and gUserDir.
+void pointPrefixesAt(const QString &root);
+
+// An empty temporary folder for a data set written by hand; applyPrefixes() points the shared
+// directory prefixes at it.
+class HandDataSet {
+public:
+    HandDataSet();
+    void applyPrefixes() const { pointPrefixesAt(root); }
+    QString path(const QString &relative) const { return root + QLatin1Char('/') + relative; }
+
+    QTemporaryDir dir;
+    QString root;
+};
+
 // Writes bytes to a file (creating folders); for hand-made fixtures.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// The records one after the other, as a file of them holds them.
+template <class Rec>
+QByteArray encodeAll(const std::vector<Rec> &recs) {
+    QByteArray out;
+    for (const Rec &r : recs)
+        out += records::encode(r);
+    return out;
+}
+
+// The bytes of "houses.dat" (isHouse) or "senates.dat": record n gives Congress n's
+// (legislators, roll calls); Congresses up to the highest one given that are missing are zero.
+QByteArray congressSizes(bool isHouse, const std::map<int, std::pair<int, int>> &sizes);
+
+// Appends a row to the roll-call table and queues it: queue position k is table row k.
+void appendToQueue(const RollCallRow &row);
 
 // Captures every message box; confirm() answers with `confirmAnswer`.
 class RecordingSink : public MessageSink {

@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QTemporaryDir>
 
 #include <map>
 #include <vector>
@@ -46,16 +45,9 @@ inline QByteArray i32(int v) {
     return b;
 }
 
-class DataSet {
+class DataSet : public testsupport::HandDataSet {
 public:
-    DataSet() {
-        root = dir.path();
-        gHouseDir = root + "/house/";
-        gSenateDir = root + "/senate/";
-        gMainDir = root + "/main/";
-        gUserDir = root + "/user/";
-        gMapsDir = root + "/maps/";
-    }
+    DataSet() { applyPrefixes(); }
 
     // Writes the Congress's roll-call file, description pair and size record.
     void addCongress(int congress, bool isHouse, const std::vector<RollCall> &rollCalls, bool newGeneration,
@@ -85,31 +77,10 @@ public:
     }
 
     void writeSizes() {
-        QByteArray h, s;
-        for (const auto &[c, size] : houses) {
-            HouseRec r;
-            r.legislators = static_cast<int16_t>(size.first);
-            r.rollCalls = static_cast<int16_t>(size.second);
-            if (h.size() < c * records::kHouseLength)
-                h.resize(c * records::kHouseLength, '\0');
-            h.replace((c - 1) * records::kHouseLength, records::kHouseLength, records::encode(r));
-        }
-        for (const auto &[c, size] : senates) {
-            SenateRec r;
-            r.legislators = static_cast<int16_t>(size.first);
-            r.rollCalls = static_cast<int16_t>(size.second);
-            if (s.size() < c * records::kSenateLength)
-                s.resize(c * records::kSenateLength, '\0');
-            s.replace((c - 1) * records::kSenateLength, records::kSenateLength, records::encode(r));
-        }
-        testsupport::writeFile(gMainDir + "houses.dat", h);
-        testsupport::writeFile(gMainDir + "senates.dat", s);
+        testsupport::writeFile(gMainDir + "houses.dat", testsupport::congressSizes(true, houses));
+        testsupport::writeFile(gMainDir + "senates.dat", testsupport::congressSizes(false, senates));
     }
 
-    QString path(const QString &relative) const { return root + "/" + relative; }
-
-    QTemporaryDir dir;
-    QString root;
     std::map<int, std::pair<int, int>> houses, senates;
 };
 

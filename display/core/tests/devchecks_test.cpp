@@ -37,21 +37,11 @@ struct Chamber {
     }
 
     void sizes(const std::vector<std::pair<int16_t, int16_t>> &perCongress) {
-        QByteArray bytes;
-        for (const auto &[legislators, rollCalls] : perCongress) {
-            if (isHouse) {
-                HouseRec h;
-                h.legislators = legislators;
-                h.rollCalls = rollCalls;
-                bytes += records::encode(h);
-            } else {
-                SenateRec s;
-                s.legislators = legislators;
-                s.rollCalls = rollCalls;
-                bytes += records::encode(s);
-            }
-        }
-        writeFile(root() + (isHouse ? "main/houses.dat" : "main/senates.dat"), bytes);
+        std::map<int, std::pair<int, int>> byCongress;
+        for (size_t i = 0; i < perCongress.size(); ++i)
+            byCongress[static_cast<int>(i) + 1] = perCongress[i];
+        writeFile(root() + (isHouse ? "main/houses.dat" : "main/senates.dat"),
+                  testsupport::congressSizes(isHouse, byCongress));
     }
     void congress(int n, const std::vector<RollCallRec> &rcs, const QByteArray &votes, bool newGeneration = false) {
         QByteArray rif;
@@ -72,9 +62,7 @@ struct Chamber {
     }
     void apply(bool newGeneration = false) {
         QDir().mkpath(dataDir());
-        gHouseDir = root() + "house/";
-        gSenateDir = root() + "senate/";
-        gMainDir = root() + "main/";
+        testsupport::pointPrefixesAt(dir.path());
         gUseNewData = newGeneration;
     }
 };

@@ -92,9 +92,7 @@ struct House {
         testsupport::writeFile(file("main/state.dat"), states);
 
         ResetSharedState();
-        gHouseDir = root() + "house/";
-        gSenateDir = root() + "senate/";
-        gMainDir = root() + "main/";
+        testsupport::pointPrefixesAt(dir.path());
         gUseNewData = newGeneration;
         gIsHouse = true;
         gCongress = static_cast<int16_t>(congress);
@@ -105,21 +103,17 @@ struct House {
 
     // Queue positions 1..n hold these roll calls of the Congress (rows 1..n of the table).
     void queue(const std::vector<int> &rollCallNumbers, int rowCongress = 0) {
-        int p = 0;
+        gRollCallTableCount = 0;
+        gSelCount = 0;
         for (int r : rollCallNumbers) {
-            ++p;
             RollCallRow row;
             row.rollCall = static_cast<int16_t>(r);
             row.description = r == 2 ? QByteArray("TO AMEND THE FARM ACT OF 1996 ON PRICE SUPPORTS; AS AMENDED.")
                                      : ("ROLL CALL " + QByteArray::number(r)).leftJustified(60, ' ');
             row.date = Cell::date(oledate::fromDate(QDate(1997, 3, 2 + r)));
             row.congress = static_cast<int16_t>(rowCongress ? rowCongress : congress);
-            gRollCallTable[p] = row;
-            gSelRollCalls[p] = static_cast<int16_t>(r);
-            gSelRowIndex[p] = static_cast<int16_t>(p);
+            testsupport::appendToQueue(row);
         }
-        gRollCallTableCount = static_cast<int16_t>(p);
-        gSelCount = static_cast<int16_t>(p);
         gCurSel = 1;
     }
 };

@@ -9,8 +9,9 @@
 #include "testsupport.h"
 
 #include <QDate>
-#include <QTemporaryDir>
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace idmaptest {
@@ -44,28 +45,16 @@ inline RollCallRec rollCall(const char *description, int yea, int nay, int na, f
     return r;
 }
 
-class Fixture {
+class Fixture : public testsupport::HandDataSet {
 public:
     Fixture() {
         ResetSharedState();
         idmap::resetPlotClasses();
-        root = dir.path();
-        gHouseDir = root + "/house/";
-        gSenateDir = root + "/senate/";
-        gMainDir = root + "/main/";
-        gUserDir = root + "/user/";
-        gMapsDir = root + "/maps/";
+        applyPrefixes();
         gUseNewData = false;
     }
     ~Fixture() { ResetSharedState(); }
 
-    template <class Rec>
-    static QByteArray encodeAll(const std::vector<Rec> &recs) {
-        QByteArray out;
-        for (const Rec &r : recs)
-            out += records::encode(r);
-        return out;
-    }
     void write(const QString &path, const QByteArray &bytes) { testsupport::writeFile(path, bytes); }
 
     // 60 states, each "State n" / "Sn" ("S1".."S9" padded), so any state code below 61 exists.
@@ -77,7 +66,7 @@ public:
             r.abbrev = i < 10 ? QByteArray("S") + QByteArray::number(i) : QByteArray::number(i);
             s.push_back(r);
         }
-        write(gMainDir + "state.dat", encodeAll(s));
+        write(gMainDir + "state.dat", testsupport::encodeAll(s));
     }
     // 38 symbols: record n has the letter 'A' + n - 1.
     void writeTokens() {
@@ -88,7 +77,7 @@ public:
             r.name = "Party " + QByteArray::number(i);
             t.push_back(r);
         }
-        write(gMainDir + "token.dat", encodeAll(t));
+        write(gMainDir + "token.dat", testsupport::encodeAll(t));
     }
     void writeParties(const std::vector<std::pair<int, const char *>> &parties) {
         std::vector<PartyRec> p;
@@ -98,34 +87,14 @@ public:
             r.name = name;
             p.push_back(r);
         }
-        write(gMainDir + "party.dat", encodeAll(p));
+        write(gMainDir + "party.dat", testsupport::encodeAll(p));
     }
     // houses.dat / senates.dat with the given sizes at record = Congress (others zero).
     void writeSizes(bool house, const std::vector<std::tuple<int, int, int>> &sizes) {
-        int top = 0;
-        for (const auto &s : sizes)
-            top = std::max(top, std::get<0>(s));
-        QByteArray out;
-        for (int c = 1; c <= top; ++c) {
-            int leg = 0, rc = 0;
-            for (const auto &s : sizes)
-                if (std::get<0>(s) == c) {
-                    leg = std::get<1>(s);
-                    rc = std::get<2>(s);
-                }
-            if (house) {
-                HouseRec h;
-                h.legislators = static_cast<int16_t>(leg);
-                h.rollCalls = static_cast<int16_t>(rc);
-                out += records::encode(h);
-            } else {
-                SenateRec s;
-                s.legislators = static_cast<int16_t>(leg);
-                s.rollCalls = static_cast<int16_t>(rc);
-                out += records::encode(s);
-            }
-        }
-        write(gMainDir + (house ? "houses.dat" : "senates.dat"), out);
+        std::map<int, std::pair<int, int>> byCongress;
+        for (const auto &[congress, legislators, rollCalls] : sizes)
+            byCongress[congress] = {legislators, rollCalls};
+        write(gMainDir + (house ? "houses.dat" : "senates.dat"), testsupport::congressSizes(house, byCongress));
     }
     // One vote string per legislator, each as long as the Congress's roll-call count.
     void writeVotes(const QString &path, const std::vector<QByteArray> &rows) {
@@ -138,23 +107,17 @@ public:
 
     // Puts rows into the roll-call table and the queue: queue position k is table row k.
     static void queue(const std::vector<std::pair<int, int>> &congressAndRollCall, const QByteArray &description = "A ROLL CALL") {
-        int k = 0;
+        gRollCallTableCount = 0;
         for (const auto &[congress, rc] : congressAndRollCall) {
-            ++k;
-            RollCallRow &row = gRollCallTable[k];
+            RollCallRow row;
             row.rollCall = static_cast<int16_t>(rc);
             row.description = description;
             row.date = Cell::date(oledate::fromDate(QDate(1993, 7, 3)));
             row.congress = static_cast<int16_t>(congress);
-            gSelRollCalls[k] = static_cast<int16_t>(rc);
-            gSelRowIndex[k] = static_cast<int16_t>(k);
+            testsupport::appendToQueue(row);
         }
-        gRollCallTableCount = static_cast<int16_t>(k);
-        gSelCount = static_cast<int16_t>(k);
+        gSelCount = gRollCallTableCount;
     }
-
-    QTemporaryDir dir;
-    QString root;
 };
 
 } // namespace idmaptest

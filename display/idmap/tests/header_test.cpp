@@ -37,7 +37,7 @@ protected:
             }
             rcs.push_back(rc);
         }
-        fx.write(path, Fixture::encodeAll(rcs));
+        fx.write(path, testsupport::encodeAll(rcs));
     }
     void writeIssueFile(const QString &path, int c1, int c2) {
         QByteArray all(30 * 4, '\0');
@@ -171,7 +171,7 @@ TEST_F(HeaderTest, NewerLayoutTakesBothIssueCodesFromTheRecord) {
     rcs[24].yeaCount = 51;
     rcs[24].description = "NEWER";
     rcs[24].spread1 = 0.5f;
-    fx.write(gSenateDir + "103s.rif", Fixture::encodeAll(rcs));
+    fx.write(gSenateDir + "103s.rif", testsupport::encodeAll(rcs));
     writeIssueFile(gSenateDir + "103s.iss", 1, 1); // read, but the record's codes win
     Fixture::queue({{103, 25}});
     const HeaderResult h = loadRollCallHeader(1);

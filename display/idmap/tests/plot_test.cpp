@@ -221,13 +221,13 @@ TEST(CrossTab, PartnerInAnotherCongressMatchedByIdentifierNotBySortedPosition) {
     fx.writeStates();
     fx.writeTokens();
     // Congress 102 (partner): records stored out of identifier order: ids 30, 10, 20.
-    fx.write(gHouseDir + "102.lcr", Fixture::encodeAll(std::vector<LegislatorRec>{
+    fx.write(gHouseDir + "102.lcr", testsupport::encodeAll(std::vector<LegislatorRec>{
                                         legislator("P30", 1, 200, 0.1f, 0.1f, 30),
                                         legislator("P10", 1, 200, 0.1f, 0.1f, 10),
                                         legislator("P20", 1, 200, 0.1f, 0.1f, 20)}));
     fx.writeVotes(gHouseDir + "102.vot", {"96", "91", "94"}); // roll call 2: '6', '1', '4'
     // Congress 103 (current): ids 10, 20, 30, 40.
-    fx.write(gHouseDir + "103.lcr", Fixture::encodeAll(std::vector<LegislatorRec>{
+    fx.write(gHouseDir + "103.lcr", testsupport::encodeAll(std::vector<LegislatorRec>{
                                         legislator("C10", 1, 200, 0.1f, 0.2f, 10),
                                         legislator("C20", 1, 200, 0.2f, 0.1f, 20),
                                         legislator("C30", 1, 200, -0.1f, 0.1f, 30),
@@ -288,7 +288,7 @@ TEST(Plot, ReaderNamesMissingAndShortFiles) {
     Fixture fx;
     fx.writeStates();
     fx.writeTokens();
-    fx.write(gHouseDir + "103.lcr", Fixture::encodeAll(std::vector<LegislatorRec>{legislator("A", 1, 200, 0.1f, 0.1f)}));
+    fx.write(gHouseDir + "103.lcr", testsupport::encodeAll(std::vector<LegislatorRec>{legislator("A", 1, 200, 0.1f, 0.1f)}));
     PlotRequest rq;
     rq.congress = 103;
     rq.legislatorCount = 1;

@@ -158,7 +158,7 @@ TEST(Statistics, ReadsTheDataSet) {
     Fixture fx;
     gIsHouse = true;
     Fifteen f;
-    fx.write(gHouseDir + "103.lcr", Fixture::encodeAll(f.legislators));
+    fx.write(gHouseDir + "103.lcr", testsupport::encodeAll(f.legislators));
     std::vector<QByteArray> rows;
     for (char v : f.votes)
         rows.push_back(QByteArray("0") + v);

@@ -58,22 +58,18 @@ public:
     void queue(int congress, const std::vector<int> &rollCalls) {
         const auto records = dataset::readRollCalls(congress, gIsHouse, dataset::readCongressSize(congress, gIsHouse).rollCalls,
                                                     gUseNewData);
-        int k = gRollCallTableCount;
         for (int r : rollCalls) {
-            ++k;
             const RollCallRec &rec = records[static_cast<size_t>(r - 1)];
-            RollCallRow &row = gRollCallTable[k];
+            RollCallRow row;
             row.rollCall = static_cast<int16_t>(r);
             row.description = rec.description;
             row.date = rec.date;
             row.yea = rec.yeaTally;
             row.nay = rec.nayTally;
             row.congress = static_cast<int16_t>(congress);
-            gSelRollCalls[k] = static_cast<int16_t>(r);
-            gSelRowIndex[k] = static_cast<int16_t>(k);
+            testsupport::appendToQueue(row);
         }
-        gRollCallTableCount = static_cast<int16_t>(k);
-        gSelCount = static_cast<int16_t>(k);
+        gSelCount = gRollCallTableCount;
     }
 
     // Opens the map at position 1, as the list window's Start does.
