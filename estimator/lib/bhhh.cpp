@@ -52,6 +52,9 @@ void Estimation::bhhh(UnitCtx& c, double& fval) {
   const double tol2 = static_cast<double>(s_.TOLQ) * static_cast<double>(s_.TOLQ);
   c.like.status = 0;
   c.inverted = false;
+  c.memoOn = true;
+  c.memoCount = 0;
+  c.memoNext = 0;
   for (int m = 0; m < np; ++m) {
     c.DIR[m] = 0;
     c.XTRY[m] = c.XCUR[m];
@@ -134,6 +137,7 @@ void Estimation::bhhh(UnitCtx& c, double& fval) {
   c.like.llEnd = -f;
   c.like.iterations = iterations;
   c.like.evals = c.nevals;
+  c.memoOn = false;
 }
 
 }  // namespace spatialfit

@@ -46,6 +46,19 @@ struct UnitCtx {
   Like like;
   double stepT = 1.0;       // step length, kept from one iteration to the next
   bool inverted = false;    // OPG holds the inverse (false after a singular matrix)
+  // The maximiser evaluates the same point more than once: the step rule
+  // re-evaluates the length it keeps, the next iteration starts at the
+  // accepted point, and the unit ends at it. Inside bhhh each evaluation is
+  // remembered by its exact parameter bits with everything it returns, so a
+  // repeat costs nothing and yields the very same numbers.
+  struct Memo {
+    double p[2];
+    double f, ll, grad[2], o11, o12, o22;
+  };
+  static constexpr int kMemo = 4;
+  Memo memo[kMemo];
+  int memoCount = 0, memoNext = 0;
+  bool memoOn = false;
   // Phase 2: the legislator's votes and products gathered into contiguous
   // runs once per unit (the tables are roll-call-major).
   int gathered = 0;
@@ -89,6 +102,7 @@ class Estimation {
   void estimateUnit(UnitCtx& c, int unit);
   void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g) const;
   void gather(UnitCtx& c, int i) const;
+  void fillScaleExp();
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
   void candidatePair(int j, double g, double h, double& LA, double& LB) const;
   int stampPhase(int& dt);  // time stamp of the phase run nphrun
@@ -101,6 +115,9 @@ class Estimation {
   UnitCtx main_;
   std::vector<UnitCtx> ctx_;
   std::vector<double> obsLL_, obsG_;
+  // Phase 0: exp(e) of every vote's two utilities, which the scale does not
+  // change (negative where the exponent is cut off); empty outside the phase.
+  std::vector<double> scaleExp_;
 };
 
 }  // namespace spatialfit

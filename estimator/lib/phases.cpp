@@ -70,8 +70,10 @@ void Estimation::maxlik() {
       c.XCUR[0] = s_.BETA;
     }
     c.nevals = 0;
+    if (phase == 0) fillScaleExp();
     double fval = 0;
     bhhh(c, fval);
+    std::vector<double>().swap(scaleExp_);
     rprint(c, fval);
     return;
   }
@@ -148,10 +150,12 @@ void Estimation::rprint(UnitCtx& c, double fval) {
         double ll2 = c.like.llEnd;
         grid2(c, j, p, 3);
         if (c.like.llEnd < ll2) {
+          // Mode 2 reads nothing of p, so running it again would give the
+          // same point and log-likelihood: restore them instead.
           p[0] = p2[0];
           p[1] = p2[1];
           c.like.llEnd = ll2;
-          grid2(c, j, p, 2);
+          s_.LLRC(j) = ll2;
         }
       }
       if (p[1] - p[0] < s_.XLEFT && p[1] + p[0] > s_.XRIGHT) grid2(c, j, p, 1);

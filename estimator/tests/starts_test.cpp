@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "rs.h"
 #include "synth.h"
@@ -117,5 +118,46 @@ TEST(Rs, OrderAndSigns) {
     while (std::fabs(z(big, k)) < m * (1 - 1e-9)) ++big;
     EXPECT_GT(z(big, k), 0);
     EXPECT_NEAR((b * z.col(k) - w(k) * z.col(k)).norm(), 0, 1e-12);
+  }
+}
+
+TEST(Rs, SameBitsOnAnyThreadsAsTheLibrarySolver) {
+  // The rotations of the sweeps are applied to row blocks in parallel; the
+  // values and vectors must be those of Eigen's own solver, bit for bit,
+  // whatever the number of threads. A random matrix and one of low rank with
+  // repeated eigenvalues.
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> u(-1, 1);
+  const int n = 150;
+  Eigen::MatrixXd r(n, n), f(n, 3);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) r(i, k) = u(g);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) f(i, k) = u(g);
+  const Eigen::MatrixXd mats[2] = {r + r.transpose(), f * f.transpose()};
+  spatialfit::Pool one(1), many(7);
+  for (const Eigen::MatrixXd& a : mats) {
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(a);
+    Eigen::MatrixXd ref = es.eigenvectors();
+    for (int k = 0; k < n; ++k) {  // the same sign rule as rs
+      int big = 0;
+      double best = -1;
+      for (int i = 0; i < n; ++i)
+        if (std::fabs(ref(i, k)) > best * (1 + 1e-12) + 1e-300) {
+          best = std::fabs(ref(i, k));
+          big = i;
+        }
+      if (ref(big, k) < 0) ref.col(k) = -ref.col(k);
+    }
+    for (spatialfit::Pool* p : {static_cast<spatialfit::Pool*>(nullptr), &one, &many}) {
+      Eigen::VectorXd w;
+      Eigen::MatrixXd z;
+      ASSERT_EQ(rs(a, w, &z, p), 0);
+      EXPECT_TRUE((w.array() == es.eigenvalues().array()).all());
+      EXPECT_TRUE((z.array() == ref.array()).all());
+      Eigen::VectorXd w2;
+      ASSERT_EQ(rs(a, w2, nullptr, p), 0);
+      EXPECT_TRUE((w2.array() == es.eigenvalues().array()).all());
+    }
   }
 }
