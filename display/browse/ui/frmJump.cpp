@@ -7,7 +7,6 @@
 #include "globals.h"
 #include "messages.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmJump::frmJump(QWidget *parent) : QDialog(parent) {
+frmJump::frmJump(QWidget *parent) : StayingDialog(parent) {
     setWindowTitle(QStringLiteral("Jump to Roll Call"));
     Frame1 = new QGroupBox(QStringLiteral("Jump to..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -66,23 +65,11 @@ bool frmJump::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-int frmJump::exec() {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    return QDialog::exec();
-}
-
 void frmJump::btnOK_Click() { hide(); }
 
 void frmJump::btnCancel_Click() {
     mtxJump->clear();
     hide();
-}
-
-void frmJump::reject() { btnCancel_Click(); }
-
-void frmJump::closeEvent(QCloseEvent *event) {
-    event->ignore(); // stays loaded for the rest of the run
-    btnCancel_Click();
 }
 
 void frmJump::btnHelp_Click() { ShowHelp(this, 0); }

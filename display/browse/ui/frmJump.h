@@ -1,18 +1,18 @@
 #pragma once
 // "Jump to Roll Call": asks for a position in the selection queue. The maps show it modally and
 // read mtxJump; OK and Done only hide it, so it stays loaded (with the mask chosen at its first
-// use) for the rest of the run.
+// use) for the rest of the run; Esc and the window frame's close act as Done.
 //
 //     int m = 0;
 //     if (frmJump::AskPosition(&m)) { gCurSel = m; redraw(); }
 
-#include <QDialog>
+#include "core/ui/stayingdialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class frmJump : public QDialog {
+class frmJump : public StayingDialog {
     Q_OBJECT
 public:
     explicit frmJump(QWidget *parent = nullptr);
@@ -29,16 +29,11 @@ public:
     // emptied in every case.
     static bool AskPosition(int *position);
 
-    // Modal; the dialog survives its modal loop (it only hides, it is never unloaded).
-    int exec() override;
-
 public slots:
     void btnOK_Click();
-    void btnCancel_Click();
+    void btnCancel_Click() override;
     void btnHelp_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override; // Enter in mtxJump acts as OK
-    void closeEvent(QCloseEvent *event) override;                // hides; acts as Done
-    void reject() override;
 };

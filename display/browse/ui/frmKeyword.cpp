@@ -4,7 +4,6 @@
 #include "core/ui/help.h"
 #include "globals.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,7 +30,7 @@ QLineEdit *keywordBox(QWidget *parent, const char *name, const QString &tip) {
 }
 } // namespace
 
-frmKeyword::frmKeyword(QWidget *parent) : QDialog(parent) {
+frmKeyword::frmKeyword(QWidget *parent) : StayingDialog(parent) {
     setWindowTitle(QStringLiteral("Keyword Search"));
     fraKeyword = new QGroupBox(QStringLiteral("Enter &Keyword:"), this);
     fraKeyword->setObjectName(QStringLiteral("fraKeyword"));
@@ -86,24 +85,11 @@ frmKeyword::frmKeyword(QWidget *parent) : QDialog(parent) {
     dialogs::CentreOnScreen(this);
 }
 
-int frmKeyword::exec() {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    return QDialog::exec();
-}
-
 void frmKeyword::btnOK_Click() { hide(); }
 
 void frmKeyword::btnCancel_Click() {
     gCancelRequested = true;
     hide();
-}
-
-void frmKeyword::reject() { btnCancel_Click(); }
-
-void frmKeyword::closeEvent(QCloseEvent *event) {
-    // The dialog is never unloaded: its entries wait for the next search.
-    event->ignore();
-    btnCancel_Click();
 }
 
 void frmKeyword::btnHelp_Click() { ShowHelp(this, 370); }

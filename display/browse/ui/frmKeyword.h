@@ -1,16 +1,16 @@
 #pragma once
 // "Keyword Search": up to three keywords and the connectors between them. Shown modally by the
 // search and the list window's filter; it only hides when it closes, so the next search finds
-// the last entries. Done sets gCancelRequested.
+// the last entries. Done (also Esc and the window frame's close) sets gCancelRequested.
 
-#include <QDialog>
+#include "core/ui/stayingdialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
 
-class frmKeyword : public QDialog {
+class frmKeyword : public StayingDialog {
     Q_OBJECT
 public:
     explicit frmKeyword(QWidget *parent = nullptr);
@@ -25,15 +25,8 @@ public:
     QPushButton *btnCancel;
     QPushButton *btnHelp;
 
-    // Modal; the dialog survives its modal loop (it only hides, it is never unloaded).
-    int exec() override;
-
 public slots:
     void btnOK_Click();
-    void btnCancel_Click();
+    void btnCancel_Click() override;
     void btnHelp_Click();
-
-protected:
-    void closeEvent(QCloseEvent *event) override; // the window frame's close acts as Done
-    void reject() override;                       // Esc acts as Done
 };

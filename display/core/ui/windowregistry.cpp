@@ -9,9 +9,9 @@ Registry &Registry::instance() {
     return *r;
 }
 
-void Registry::adopt(QWidget *w, const char *name, QPointer<QWidget> *slot) {
+void Registry::adopt(QWidget *w, const char *name, QPointer<QWidget> *slot, bool staysLoaded) {
     w->setObjectName(QString::fromLatin1(name));
-    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setAttribute(Qt::WA_DeleteOnClose, !staysLoaded);
     *slot = w;
     m_entries.append({w, slot});
     w->installEventFilter(this);

@@ -7,20 +7,29 @@
 //     if (FormLoaded<frmStatistics>()) Form<frmStatistics>()->refresh();
 //     UnloadForm<frmJump>();
 //
-// Windows are deleted when closed (unloaded). A window that must keep its state only hides.
+// Windows are deleted when closed (unloaded). A window that must keep its state for the run
+// only hides, and its class says so to the registry:
+//
+//     static constexpr bool kStaysLoaded = true; // never deleted on close (see StayingDialog)
+//
+// Such a window is not marked delete-on-close, so a modal loop over it (QDialog::exec(), which
+// deletes a delete-on-close dialog when the loop ends) returns to a live window.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <type_traits>
+
 namespace windows {
 
 class Registry : public QObject {
 public:
     static Registry &instance();
-    // Takes the new window into the registry under its class name.
-    void adopt(QWidget *w, const char *name, QPointer<QWidget> *slot);
+    // Takes the new window into the registry under its class name; unless it stays loaded it is
+    // deleted when it closes.
+    void adopt(QWidget *w, const char *name, QPointer<QWidget> *slot, bool staysLoaded);
     bool isLoaded(const QString &name) const;
 
 protected:
@@ -33,6 +42,11 @@ private:
     };
     QList<Entry> m_entries;
 };
+
+template <class W, class = void>
+struct StaysLoaded : std::false_type {};
+template <class W>
+struct StaysLoaded<W, std::void_t<decltype(W::kStaysLoaded)>> : std::integral_constant<bool, W::kStaysLoaded> {};
 
 template <class W>
 QPointer<QWidget> &slotOf() {
@@ -47,7 +61,8 @@ W *Form() {
     QPointer<QWidget> &slot = windows::slotOf<W>();
     if (slot.isNull()) {
         W *w = new W();
-        windows::Registry::instance().adopt(w, W::staticMetaObject.className(), &slot);
+        windows::Registry::instance().adopt(w, W::staticMetaObject.className(), &slot,
+                                            windows::StaysLoaded<W>::value);
     }
     return static_cast<W *>(slot.data());
 }

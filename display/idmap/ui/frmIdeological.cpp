@@ -569,9 +569,6 @@ void frmIdeological::mnuLast_Click() {
 
 void frmIdeological::mnuJump_Click() {
     int m = 0;
-    // The dialog only hides and stays loaded for the run; a modal loop of a window that is
-    // deleted on close would delete it underneath its caller.
-    Form<frmJump>()->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!frmJump::AskPosition(&m))
         return;
     JumpTo(m);
