@@ -17,11 +17,8 @@
 
 namespace {
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, bool enabled, const QString &tip = QString()) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton *b = dialogs::MakeButton(parent, name, caption, tip);
     b->setEnabled(enabled);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
     return b;
 }
 dialogs::FileRequest bookmarkRequest(bool save, const QString &title) {

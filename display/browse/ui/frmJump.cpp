@@ -23,16 +23,11 @@ frmJump::frmJump(QWidget *parent) : StayingDialog(parent) {
     mtxJump->setToolTip(QStringLiteral(
         "Enter the relative roll call number, then click on OK or press ENTER to quickly jump to a selected roll call."));
     (new QVBoxLayout(Frame1))->addWidget(mtxJump);
-    btnOK = new QPushButton(QStringLiteral("Start"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnOK->setToolTip(QStringLiteral("Click on this button or press ENTER to quickly jump to a selected roll call."));
-    btnCancel = new QPushButton(QStringLiteral("Done"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Start"),
+                                QStringLiteral("Click on this button or press ENTER to quickly jump to a selected roll call."),
+                                true);
+    btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Done"));
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);

@@ -59,16 +59,10 @@ frmKeyword::frmKeyword(QWidget *parent) : StayingDialog(parent) {
     rows->addWidget(txtKeyword3, 2, 1);
     rows->setColumnStretch(1, 1);
 
-    btnOK = new QPushButton(QStringLiteral("Start"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnOK->setToolTip(QStringLiteral("Click on this button to execute your keyword search request."));
-    btnCancel = new QPushButton(QStringLiteral("Done"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Start"),
+                                QStringLiteral("Click on this button to execute your keyword search request."), true);
+    btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Done"));
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);

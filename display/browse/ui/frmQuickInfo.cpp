@@ -49,13 +49,9 @@ frmQuickInfo::frmQuickInfo(QWidget *parent) : QDialog(parent) {
     txtDetails = detailsBox(fraDetails, "txtDetails", false);
     txtDetailsSB = detailsBox(fraDetails, "txtDetailsSB", true);
     txtDetailsSB->setVisible(false);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
     btnHelp->setGeometry(Twips(2760), Twips(3660), Twips(1000), Twips(372));
-    btnOK = new QPushButton(QStringLiteral("Done"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
+    btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Done"), QString(), true);
     btnOK->setGeometry(Twips(3960), Twips(3660), Twips(1000), Twips(372));
     connect(btnOK, &QPushButton::clicked, this, &frmQuickInfo::btnOK_Click);
 

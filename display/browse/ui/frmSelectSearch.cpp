@@ -94,17 +94,11 @@ frmSelectSearch::frmSelectSearch(QWidget *parent) : QDialog(parent) {
     lblNum = new QLabel(QStringLiteral("0"), this);
     lblNum->setObjectName(QStringLiteral("lblNum"));
 
-    btnStart = new QPushButton(QStringLiteral("Start"), this);
-    btnStart->setObjectName(QStringLiteral("btnStart"));
-    btnStart->setToolTip(QStringLiteral("Click on this button or hit RETURN to commence searching."));
-    btnStart->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Done"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(QStringLiteral("Disregards anything selected and cancels the search."));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    btnStart = dialogs::MakeButton(this, "btnStart", QStringLiteral("Start"),
+                                   QStringLiteral("Click on this button or hit RETURN to commence searching."), true);
+    btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Done"),
+                                    QStringLiteral("Disregards anything selected and cancels the search."));
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
 
     // Left: the two option frames; middle: the Congress list (both frames share one place);
     // right: the buttons.

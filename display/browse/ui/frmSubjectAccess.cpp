@@ -40,16 +40,11 @@ frmSubjectAccess::frmSubjectAccess(QWidget *parent) : QDialog(parent) {
     info->addWidget(Label2);
     info->addWidget(lblSubject, 1);
 
-    btnOK = new QPushButton(QStringLiteral("Start"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnOK->setToolTip(QStringLiteral("Click on this button to search the selected Congress(es) for the selected subject."));
-    btnCancel = new QPushButton(QStringLiteral("Done"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    btnOK = dialogs::MakeButton(
+        this, "btnOK", QStringLiteral("Start"),
+        QStringLiteral("Click on this button to search the selected Congress(es) for the selected subject."), true);
+    btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Done"));
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);

@@ -52,10 +52,7 @@ void place(QWidget *w, int left, int top, int width = -1, int height = -1) {
 void moveBy(QWidget *w, int dxTwips, int dyTwips) { w->move(w->x() + Twips(dxTwips), w->y() + Twips(dyTwips)); }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, const QString &tip = QString()) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
+    QPushButton *b = dialogs::MakeButton(parent, name, caption, tip);
     place(b, left, top, 1000, 372);
     return b;
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -63,6 +64,17 @@ bool AskPrint(QWidget *owner, QPrinter &printer) {
         return printHook()(printer);
     QPrintDialog dlg(&printer, owner);
     return dlg.exec() == QDialog::Accepted;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip, bool isDefault) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    if (isDefault)
+        b->setDefault(true);
+    else
+        b->setAutoDefault(false);
+    return b;
 }
 
 void CentreOnScreen(QWidget *w) {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's file and print dialogs, and the placement of its windows. Every window asks for
+// The program's file and print dialogs, its named buttons, and the placement of its windows. Every window asks for
 // a file name and for a printer through here, so that tests answer the dialogs with a hook
 // instead of a person:
 //
@@ -15,6 +15,7 @@
 #include <functional>
 
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 namespace dialogs {
@@ -42,6 +43,11 @@ void SetFileDialogHook(std::function<QString(const FileRequest &)> hook);
 // The print dialog over `printer` (the program's printer, ProgramPrinter()); false when cancelled.
 bool AskPrint(QWidget *owner, QPrinter &printer);
 void SetPrintDialogHook(std::function<bool(QPrinter &)> hook);
+
+// A push button under its control name (objectName, "btnOK"). The default button answers Enter;
+// the others do not take Enter over when they have the focus.
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip = QString(),
+                        bool isDefault = false);
 
 // Twips (1/1440 inch) to pixels at 96 dots per inch: 15 twips a pixel.
 constexpr int Twips(int twips) { return (twips + 7) / 15; }

@@ -1,5 +1,6 @@
 #include "frmNewAbout.h"
 
+#include "dialogs.h"
 #include "messages.h"
 #include "startup.h"
 #include "sysinfo.h"
@@ -84,12 +85,8 @@ frmNewAbout::frmNewAbout(QWidget *parent) : QDialog(parent) {
     lblCreateDate = label(QStringLiteral("Release Date: "), "lblCreateDate", this);
     lblCreateDate->setFont(arial);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
+    cmdOK = dialogs::MakeButton(this, "cmdOK", QStringLiteral("OK"), QString(), true);
+    cmdSysInfo = dialogs::MakeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."));
     connect(cmdOK, &QPushButton::clicked, this, &frmNewAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmNewAbout::cmdSysInfo_Click);
 

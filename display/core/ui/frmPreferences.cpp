@@ -175,22 +175,16 @@ void frmPreferences::buildWindow() {
     general->addWidget(cmbFontSize, 2, 1);
     general->addWidget(lblFontTest, 3, 0, 1, 2);
 
-    btnOK = new QPushButton(QStringLiteral("Done"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(QStringLiteral(
-        "This accepts your changes (if any) in Tallyscope preferences for the current session, but does not save them."));
-    btnOK->setDefault(true);
-    btnSave = new QPushButton(QStringLiteral("&Save"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setToolTip(QStringLiteral(
-        "This accepts your changes (if any) in Tallyscope preferences for the current session, and saves them for "
-        "future sessions."));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(QStringLiteral("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    for (QPushButton *b : {btnSave, btnCancel, btnHelp})
-        b->setAutoDefault(false);
+    btnOK = dialogs::MakeButton(
+        this, "btnOK", QStringLiteral("Done"),
+        QStringLiteral(
+            "This accepts your changes (if any) in Tallyscope preferences for the current session, but does not save them."),
+        true);
+    btnSave = dialogs::MakeButton(this, "btnSave", QStringLiteral("&Save"),
+                                  QStringLiteral("This accepts your changes (if any) in Tallyscope preferences for the "
+                                                 "current session, and saves them for future sessions."));
+    btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Cancel"));
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
     connect(btnOK, &QPushButton::clicked, this, &frmPreferences::btnOK_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmPreferences::btnSave_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmPreferences::btnCancel_Click);
