@@ -52,7 +52,7 @@ void Estimation::bhhh(UnitCtx& c, double& fval) {
   const double tol2 = static_cast<double>(s_.TOLQ) * static_cast<double>(s_.TOLQ);
   c.like.status = 0;
   c.inverted = false;
-  c.memoOn = true;
+  c.memoOn = reuse_;
   c.memoCount = 0;
   c.memoNext = 0;
   for (int m = 0; m < np; ++m) {

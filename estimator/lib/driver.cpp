@@ -248,6 +248,7 @@ void Driver::cleanAndReset() {
   s_.sizeModel();
   tr_ = std::make_unique<TrialState>();
   tr_->est = std::make_unique<Estimation>(s_, *pool_, *out_, clock_, fmtname_);
+  tr_->est->setReuse(opt_.reuse);
   tr_->cmp.clear(s_.nleg, s_.ndim);
   tr_->XTRIAL1.resize(s_.nleg, s_.ndim);
   tr_->XSTART1.resize(s_.nleg, s_.ndim);

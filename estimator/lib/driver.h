@@ -26,6 +26,7 @@ struct RunOptions {
   int threads = 0;                     // 0: SPATIALFIT_THREADS, else every core
   bool fixedSeed = false;              // else SPATIALFIT_SEED, else the time of day
   uint64_t seed = 0;
+  bool reuse = true;                   // reuse repeated work (same results either way)
 };
 
 // Values of the start file.

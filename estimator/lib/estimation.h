@@ -97,6 +97,11 @@ class Estimation {
 
   UnitCtx& mainCtx() { return main_; }
 
+  // Reuse of repeated work (remembered evaluations, the phase-0 exponentials,
+  // the midpoint grids); on by default. Switching it off computes everything
+  // afresh with the same results, which the tests check.
+  void setReuse(bool on) { reuse_ = on; }
+
  private:
   void rprint(UnitCtx& c, double fval);
   void estimateUnit(UnitCtx& c, int unit);
@@ -105,6 +110,7 @@ class Estimation {
   void fillScaleExp();
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
   void candidatePair(int j, double g, double h, double& LA, double& LB) const;
+  void buildMidpointGrids();
   int stampPhase(int& dt);  // time stamp of the phase run nphrun
 
   State& s_;
@@ -118,6 +124,17 @@ class Estimation {
   // Phase 0: exp(e) of every vote's two utilities, which the scale does not
   // change (negative where the exponent is cut off); empty outside the phase.
   std::vector<double> scaleExp_;
+  // Modes 2 and 3 of grid2 (midpoint on the right or left extreme): per
+  // candidate and legislator the log-probabilities of yea and nay, built
+  // once per roll-call phase of dimension 1 (index (m-1) nleg + i-1).
+  static constexpr int kMidpointCandidates = 101;
+  struct MidpointGrid {
+    bool ready = false;
+    double zm = 0;
+    std::vector<double> llYea, llNay;
+  };
+  MidpointGrid grid_[2];
+  bool reuse_ = true;
 };
 
 }  // namespace spatialfit

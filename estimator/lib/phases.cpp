@@ -70,7 +70,7 @@ void Estimation::maxlik() {
       c.XCUR[0] = s_.BETA;
     }
     c.nevals = 0;
-    if (phase == 0) fillScaleExp();
+    if (phase == 0 && reuse_) fillScaleExp();
     double fval = 0;
     bhhh(c, fval);
     std::vector<double>().swap(scaleExp_);
@@ -78,7 +78,9 @@ void Estimation::maxlik() {
     return;
   }
   const int n = phase == 1 ? s_.nrcall : s_.nleg;
+  if (phase == 1 && s_.kdim == 1 && reuse_) buildMidpointGrids();
   pool_.forEach(n, [&](int u, int worker) { estimateUnit(ctx_[worker], u); }, 4);
+  grid_[0].ready = grid_[1].ready = false;
 
   long tot[4] = {0, 0, 0, 0};
   long minority = 0, errors = 0;
@@ -150,12 +152,15 @@ void Estimation::rprint(UnitCtx& c, double fval) {
         double ll2 = c.like.llEnd;
         grid2(c, j, p, 3);
         if (c.like.llEnd < ll2) {
-          // Mode 2 reads nothing of p, so running it again would give the
-          // same point and log-likelihood: restore them instead.
           p[0] = p2[0];
           p[1] = p2[1];
           c.like.llEnd = ll2;
-          s_.LLRC(j) = ll2;
+          // Mode 2 reads nothing of p, so running it again gives the same
+          // point and log-likelihood: restoring them is enough.
+          if (reuse_)
+            s_.LLRC(j) = ll2;
+          else
+            grid2(c, j, p, 2);
         }
       }
       if (p[1] - p[0] < s_.XLEFT && p[1] + p[0] > s_.XRIGHT) grid2(c, j, p, 1);
@@ -344,6 +349,33 @@ void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB
   }
 }
 
+void Estimation::buildMidpointGrids() {
+  const int n = s_.nleg;
+  const double b = s_.BETA, w = s_.WEIGHT;
+  for (int g = 0; g < 2; ++g) {
+    MidpointGrid& t = grid_[g];
+    t.zm = g == 0 ? s_.X(s_.LRIGHT, 1) : s_.X(s_.LLEFT, 1);
+    t.llYea.resize(static_cast<size_t>(kMidpointCandidates) * n);
+    t.llNay.resize(t.llYea.size());
+  }
+  pool_.forEach(2 * kMidpointCandidates, [&](int task, int) {
+    MidpointGrid& t = grid_[(task - 1) / kMidpointCandidates];
+    const int m = (task - 1) % kMidpointCandidates + 1;
+    const double G = t.zm - 1.0 + (m - 1) * 0.01, h = 2 * t.zm - G;
+    double* ly = t.llYea.data() + static_cast<size_t>(m - 1) * n;
+    double* ln = t.llNay.data() + static_cast<size_t>(m - 1) * n;
+    for (int i = 1; i <= n; ++i) {
+      double x = s_.X(i, 1);
+      double t1 = w * (x - G), t2 = w * (x - h);
+      double U1 = b * std::exp(-0.5 * t1 * t1), U2 = b * std::exp(-0.5 * t2 * t2);
+      double P1, P2;
+      ly[i - 1] = voteLogProb(U1, U2, 1, P1, P2);
+      ln[i - 1] = ly[i - 1] - U1 + U2;
+    }
+  }, 4);
+  grid_[0].ready = grid_[1].ready = true;
+}
+
 void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
   const int k = s_.kdim;
   if (mode == 1) {
@@ -365,11 +397,30 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
   }
   if (mode == 2 || mode == 3) {
     double zm = mode == 2 ? s_.X(s_.LRIGHT, 1) : s_.X(s_.LLEFT, 1);
+    // With every product 1 (dimension 1) each vote's two log-probabilities
+    // at a candidate are the same for every roll call: they come from the
+    // phase's tables, summed in the same order as here.
+    const MidpointGrid& t = grid_[mode - 2];
+    bool shared = t.ready && k == 1 && t.zm == zm;
+    const int* vote = s_.VOTE.col(j);
+    for (int i = 1; shared && i <= s_.nleg; ++i)
+      shared = s_.UPROD(i, j, 1) == 1.0f && s_.UPROD(i, j, 2) == 1.0f;
     double best = 0, chosenG = zm - 1.0, sg = 1.0;
-    for (int m = 1; m <= 101; ++m) {
+    for (int m = 1; m <= kMidpointCandidates; ++m) {
       double G = zm - 1.0 + (m - 1) * 0.01;
-      double LA, LB;
-      candidatePair(j, G, 2 * zm - G, LA, LB);
+      double LA = 0, LB = 0;
+      if (shared) {
+        const double* ly = t.llYea.data() + static_cast<size_t>(m - 1) * s_.nleg;
+        const double* ln = t.llNay.data() + static_cast<size_t>(m - 1) * s_.nleg;
+        for (int i = 0; i < s_.nleg; ++i) {
+          int v = vote[i];
+          if (v != 1 && v != 2) continue;
+          LA += v == 1 ? ly[i] : ln[i];
+          LB += v == 1 ? ln[i] : ly[i];
+        }
+      } else {
+        candidatePair(j, G, 2 * zm - G, LA, LB);
+      }
       double L = std::max(LA, LB);
       if (m == 1) best = L;
       best = std::max(best, L);

@@ -165,7 +165,9 @@ TEST(Bhhh, WaysOfEnding) {
     double before = c.XCUR[0];
     fx.est->bhhh(c, fval);
     EXPECT_EQ(c.like.status, k.status) << k.name;
-    if (k.iterations > 0) EXPECT_EQ(c.like.iterations, k.iterations) << k.name;
+    if (k.iterations > 0) {
+      EXPECT_EQ(c.like.iterations, k.iterations) << k.name;
+    }
     EXPECT_NEAR(fval, fx.s.LLLEG(5), 1e-12) << k.name;
     if (k.status == 2) {
       // From the optimum only rounding-size gains remain; the failing

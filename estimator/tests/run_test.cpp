@@ -27,7 +27,9 @@ void expectClean(const std::string& dir, bool asterisksAllowed = false) {
     std::string t = sftest::readFile(dir + "/" + f);
     EXPECT_EQ(t.find("NaN"), std::string::npos) << f;
     EXPECT_EQ(t.find("Inf"), std::string::npos) << f;
-    if (!asterisksAllowed) EXPECT_EQ(t.find("*"), std::string::npos) << f;
+    if (!asterisksAllowed) {
+      EXPECT_EQ(t.find("*"), std::string::npos) << f;
+    }
   }
 }
 
@@ -47,22 +49,41 @@ TEST(Run, TrialsEndWellAndWriteTheirBlocks) {
   }
 }
 
-TEST(Run, SameResultsWithOneThreadOrMany) {
-  std::string one = makeSet("threads1", 60, 200, 2, 3, 8), many = makeSet("threadsN", 60, 200, 2, 3, 8);
-  auto a = sftest::runIn(one, 1, 99), b = sftest::runIn(many, 8, 99);
-  ASSERT_EQ(a.code, 0) << a.err;
-  ASSERT_EQ(b.code, 0) << b.err;
+// The result files of two runs are the same bytes; the listings differ only
+// in their clock fields.
+void expectSameFiles(const std::string& one, const std::string& two) {
   for (const char* f : {"ZAN31.DAT", "ZAN33.DAT", "ZAN36.DAT", "ZAN26.DAT", "ZAN56.DAT"})
-    EXPECT_EQ(sftest::readFile(one + "/" + f), sftest::readFile(many + "/" + f)) << f;
-  // The listings differ only in their clock fields.
+    EXPECT_EQ(sftest::readFile(one + "/" + f), sftest::readFile(two + "/" + f)) << f;
   auto untimed = [](std::string t) {
     std::regex timing("^( DATA     | CLEAN    | STARTS   | RECODE   | ELAPSED TIME|                      [0-9]{2}\\.)"
                       ".*$|^( +[0-9]+ +[0-9]+ +-?[0-9]+)(.{14})",
                       std::regex::multiline);
     return std::regex_replace(t, timing, "$2");
   };
-  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN21.DAT")), untimed(sftest::readFile(many + "/ZAN21.DAT")));
-  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN23.DAT")), untimed(sftest::readFile(many + "/ZAN23.DAT")));
+  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN21.DAT")), untimed(sftest::readFile(two + "/ZAN21.DAT")));
+  EXPECT_EQ(untimed(sftest::readFile(one + "/ZAN23.DAT")), untimed(sftest::readFile(two + "/ZAN23.DAT")));
+}
+
+TEST(Run, SameResultsWithOneThreadOrMany) {
+  std::string one = makeSet("threads1", 60, 200, 2, 3, 8), many = makeSet("threadsN", 60, 200, 2, 3, 8);
+  auto a = sftest::runIn(one, 1, 99), b = sftest::runIn(many, 8, 99);
+  ASSERT_EQ(a.code, 0) << a.err;
+  ASSERT_EQ(b.code, 0) << b.err;
+  expectSameFiles(one, many);
+}
+
+TEST(Run, ReusedWorkGivesTheSameResults) {
+  // Remembered evaluations, the scale phase's exponentials and the shared
+  // midpoint grids against everything computed afresh, in one and two
+  // dimensions.
+  for (int dims : {1, 2}) {
+    std::string tag = "reuse" + std::to_string(dims);
+    std::string on = makeSet(tag + "on", 120, 300, dims, 2, 31), off = makeSet(tag + "off", 120, 300, dims, 2, 31);
+    auto a = sftest::runIn(on, 4, 7, true), b = sftest::runIn(off, 4, 7, false);
+    ASSERT_EQ(a.code, 0) << a.err;
+    ASSERT_EQ(b.code, 0) << b.err;
+    expectSameFiles(on, off);
+  }
 }
 
 TEST(Run, OneDimensionAndFewLegislators) {

@@ -39,13 +39,14 @@ struct RunResult {
   std::string console, err;
 };
 
-inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 12345) {
+inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 12345, bool reuse = true) {
   std::ostringstream con, err;
   spatialfit::RunOptions opt;
   opt.dir = dir;
   opt.console = &con;
   opt.threads = threads;
   opt.fixedSeed = true;
+  opt.reuse = reuse;
   opt.seed = seed;
   RunResult r;
   r.code = spatialfit::runSpatialfit(opt, err);
