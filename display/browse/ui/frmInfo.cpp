@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -33,14 +32,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int left, 
     l->setObjectName(QLatin1String(name));
     place(l, left, top, width, height);
     return l;
-}
-QPlainTextEdit *detailsBox(QWidget *parent, const char *name, bool scrollBar) {
-    auto *t = new QPlainTextEdit(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setReadOnly(true);
-    t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    place(t, 120, 720, 4572, 2412);
-    return t;
 }
 // Captions hold the names separated by carriage returns; a label breaks lines at line feeds.
 QString captionText(const QByteArray &names) {
@@ -97,27 +88,12 @@ frmInfo::frmInfo(QWidget *parent) : QMainWindow(parent) {
         l->setFont(QFont(QStringLiteral("Arial"), 7));
     }
 
-    fraDetails = new QGroupBox(QStringLiteral("Details"), client);
-    fraDetails->setObjectName(QStringLiteral("fraDetails"));
-    fraDetails->setToolTip(QStringLiteral("This gives detailed information on the currently selected roll call."));
-    place(fraDetails, 2900, 540, 4812, 3372);
-    lblGField = label(fraDetails, "lblGField", QStringLiteral("GField"), 120, 240, 1300);
-    lblJField = label(fraDetails, "lblJField", QStringLiteral("JField"), 1440, 240, 1060);
-    lblType = label(fraDetails, "lblType", QStringLiteral("Type"), 2520, 240, 940);
-    lblHField = label(fraDetails, "lblHField", QStringLiteral("HField"), 3480, 240, 1200);
-    lblLegislator = label(fraDetails, "lblLegislator", QStringLiteral("Legislator"), 120, 480, 4500);
-    txtDetails = detailsBox(fraDetails, "txtDetails", false);
-    txtDetailsSB = detailsBox(fraDetails, "txtDetailsSB", true);
-    txtDetailsSB->setVisible(false);
+    buildDetails(client, 2900, 540, 240);
 
-    if (gSmallScreen) {
-        txtDetails->resize(Twips(4300), txtDetails->height());
-        txtDetailsSB->resize(Twips(4300), txtDetailsSB->height());
-        fraDetails->resize(Twips(4550), fraDetails->height());
+    if (gSmallScreen)
         setFixedSize(Twips(7650), Twips(4110));
-    } else {
+    else
         setFixedSize(Twips(7935), Twips(4110));
-    }
     dialogs::CentreOnScreen(this);
 }
 
@@ -140,18 +116,10 @@ bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int
         return false;
     }
     const QByteArray fields[5] = {info.GField, info.JField, info.Type, info.HField, info.Legislator};
-    QLabel *labels[5] = {lblGField, lblJField, lblType, lblHField, lblLegislator};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         m_fields[i] = fields[i];
-        labels[i]->setText(codepage::toUnicode(fields[i]));
-    }
     m_details = inforeport::WithoutEnclosingParentheses(info.Text);
-    const bool scrolling = info.Text.size() >= inforeport::kScrollingTextLength;
-    txtDetails->clear();
-    txtDetailsSB->clear();
-    txtDetails->setVisible(!scrolling);
-    txtDetailsSB->setVisible(scrolling);
-    (scrolling ? txtDetailsSB : txtDetails)->setPlainText(codepage::toUnicode(m_details));
+    showDetails(info, m_details);
     show();
     raise();
     return true;
@@ -174,8 +142,7 @@ void frmInfo::Toolbar_ButtonClick(const QString &key) {
         ShowHelp(this, 2110);
     } else if (key == QLatin1String("Done")) {
         hide();
-        txtDetails->setVisible(true);
-        txtDetailsSB->setVisible(false);
+        resetDetails();
         close();
     }
 }

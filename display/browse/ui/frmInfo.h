@@ -7,6 +7,8 @@
 //     info->lblYea->setText("218"); info->lblNay->setText("201"); info->lblInfo->setText(...);
 //     info->ShowRollCallInfo(notShownNames, gCongress); // fills the rest and shows it
 
+#include "browse/ui/rollcalldetails.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 
@@ -15,11 +17,10 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPrinter;
 class QToolBar;
 
-class frmInfo : public QMainWindow {
+class frmInfo : public QMainWindow, public RollCallDetailsFrame {
     Q_OBJECT
 public:
     explicit frmInfo(QWidget *parent = nullptr);
@@ -35,14 +36,7 @@ public:
     QGroupBox *fraNotShown;
     QLabel *lblCol1;
     QLabel *lblCol2;
-    QGroupBox *fraDetails;
-    QLabel *lblGField;
-    QLabel *lblJField;
-    QLabel *lblType;
-    QLabel *lblHField;
-    QLabel *lblLegislator;
-    QPlainTextEdit *txtDetails;
-    QPlainTextEdit *txtDetailsSB;
+    // fraDetails and its controls: RollCallDetailsFrame.
 
     // notShownNames: the 12-character names (as stored) of the legislators the map did not draw.
     // Reads the description entry of roll call gSelRollCalls(gCurSel) of `congress` in the chamber

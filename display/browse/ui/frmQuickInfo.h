@@ -2,27 +2,18 @@
 // "Quick Roll Call Information": the description entry of a listed roll call, opened by a right
 // click in the list window's roll-call list; it sits at the screen's top right corner.
 
-#include <QByteArray>
+#include "browse/ui/rollcalldetails.h"
+
 #include <QDialog>
 
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
-class frmQuickInfo : public QDialog {
+class frmQuickInfo : public QDialog, public RollCallDetailsFrame {
     Q_OBJECT
 public:
     explicit frmQuickInfo(QWidget *parent = nullptr);
 
-    QGroupBox *fraDetails;
-    QLabel *lblGField;
-    QLabel *lblJField;
-    QLabel *lblType;
-    QLabel *lblHField;
-    QLabel *lblLegislator;
-    QPlainTextEdit *txtDetails;
-    QPlainTextEdit *txtDetailsSB;
+    // fraDetails and its controls: RollCallDetailsFrame.
     QPushButton *btnHelp;
     QPushButton *btnOK;
 
