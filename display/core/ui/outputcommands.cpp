@@ -36,6 +36,23 @@ private:
     neighbours::GeographicMap *m_map;
 };
 
+// A save with the wait window: the saved message when the file was written, the error box
+// otherwise; the wait window is hidden in both cases.
+template <class Save>
+bool saveWithWait(const QString &fileName, Save save) {
+    WaitProgress wait;
+    try {
+        save(wait);
+    } catch (const std::exception &e) {
+        HideWait();
+        ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
+        return false;
+    }
+    HideWait();
+    ShowSavedMessage(fileName);
+    return true;
+}
+
 QFont qtFont(const PrintFont &f) {
     QFont font(f.family);
     font.setPointSizeF(f.pointSize);
@@ -133,31 +150,15 @@ bool SaveDisplayCommand(const QString &fileName, int congress, int legislatorCou
         }
         return true;
     }
-    WaitProgress wait;
-    try {
+    return saveWithWait(fileName, [&](Progress &wait) {
         SaveDisplay(fileName, congress, legislatorCount, pictureFlag, wait);
-    } catch (const std::exception &e) {
-        HideWait();
-        ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
-        return false;
-    }
-    HideWait();
-    ShowSavedMessage(fileName);
-    return true;
+    });
 }
 
 bool ExportRollCallCommand(const QString &fileName, int congress, int legislatorCount, bool allQueued) {
-    WaitProgress wait;
-    try {
+    return saveWithWait(fileName, [&](Progress &wait) {
         ExportRollCall(fileName, congress, legislatorCount, allQueued, wait);
-    } catch (const std::exception &e) {
-        HideWait();
-        ShowError(ErrorWhile(whatOf(e), QStringLiteral("saving")));
-        return false;
-    }
-    HideWait();
-    ShowSavedMessage(fileName);
-    return true;
+    });
 }
 
 bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCount) {
