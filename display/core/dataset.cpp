@@ -4,6 +4,22 @@
 #include "recordfile.h"
 
 namespace dataset {
+namespace {
+// Records 1..count of a file that must hold them, each made by record(k).
+template <class Record>
+auto firstRecords(const RecordFile &f, int count, Record record) -> std::vector<decltype(record(1))> {
+    f.requireRecords(count);
+    std::vector<decltype(record(1))> out;
+    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int k = 1; k <= count; ++k)
+        out.push_back(record(k));
+    return out;
+}
+// Roll call r of either generation, in the older layout.
+RollCallRec readRollCallRecord(const RecordFile &f, int r, bool useNewData) {
+    return useNewData ? ConvertRollCallRecord(f.read(r, records::decodeRollCallNew)) : f.read(r, records::decodeRollCall);
+}
+} // namespace
 
 QString congressFile(int congress, bool isHouse, const QString &ext) {
     return isHouse ? gHouseDir + QString::number(congress) + ext
@@ -45,41 +61,26 @@ CongressSize readCongressSize(int congress, bool isHouse) {
 }
 
 std::vector<LegislatorRec> readLegislators(int congress, bool isHouse, int count, bool useNewData) {
-    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".lcr")), LegislatorRecordLength(useNewData));
-    f.requireRecords(count);
-    std::vector<LegislatorRec> out;
-    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int k = 1; k <= count; ++k)
-        out.push_back(useNewData ? ConvertLegislatorRecord(f.read(k, records::decodeLegislatorNew))
-                                 : f.read(k, records::decodeLegislator));
-    return out;
+    const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".lcr")), LegislatorRecordLength(useNewData));
+    return firstRecords(f, count, [&](int k) {
+        return useNewData ? ConvertLegislatorRecord(f.read(k, records::decodeLegislatorNew))
+                          : f.read(k, records::decodeLegislator);
+    });
 }
 
 std::vector<RollCallRec> readRollCalls(int congress, bool isHouse, int count, bool useNewData) {
-    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
-    f.requireRecords(count);
-    std::vector<RollCallRec> out;
-    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int r = 1; r <= count; ++r)
-        out.push_back(useNewData ? ConvertRollCallRecord(f.read(r, records::decodeRollCallNew))
-                                 : f.read(r, records::decodeRollCall));
-    return out;
+    const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
+    return firstRecords(f, count, [&](int r) { return readRollCallRecord(f, r, useNewData); });
 }
 
 std::vector<RollCallRecNew> readRollCallsNew(int congress, bool isHouse, int count) {
-    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), records::kRollCallNewLength);
-    f.requireRecords(count);
-    std::vector<RollCallRecNew> out;
-    out.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int r = 1; r <= count; ++r)
-        out.push_back(f.read(r, records::decodeRollCallNew));
-    return out;
+    const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), records::kRollCallNewLength);
+    return firstRecords(f, count, [&](int r) { return f.read(r, records::decodeRollCallNew); });
 }
 
 RollCallRec readRollCall(int congress, bool isHouse, int rollCall, bool useNewData) {
-    RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
-    return useNewData ? ConvertRollCallRecord(f.read(rollCall, records::decodeRollCallNew))
-                      : f.read(rollCall, records::decodeRollCall);
+    const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
+    return readRollCallRecord(f, rollCall, useNewData);
 }
 
 StateTable::StateTable() : m_path(mainFile(QStringLiteral("state.dat"))) {
