@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -46,6 +49,25 @@ QByteArray readFile(const QString &path) {
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    m_oldCurrent = old.rlim_cur;
+    m_oldMaximum = old.rlim_max;
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim = old;
+    lim.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit old{};
+    old.rlim_cur = static_cast<rlim_t>(m_oldCurrent);
+    old.rlim_max = static_cast<rlim_t>(m_oldMaximum);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, m_oldHandler);
 }
 
 QByteArray congressSizes(bool isHouse, const std::map<int, std::pair<int, int>> &sizes) {

@@ -71,6 +71,20 @@ QByteArray congressSizes(bool isHouse, const std::map<int, std::pair<int, int>> 
 // Appends a row to the roll-call table and queues it: queue position k is table row k.
 void appendToQueue(const RollCallRow &row);
 
+// Makes every file write of this process fail beyond `bytes` while it lives (a full disk);
+// SIGXFSZ is ignored meanwhile, so the write fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long m_oldCurrent = 0, m_oldMaximum = 0;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 // Captures every message box; confirm() answers with `confirmAnswer`.
 class RecordingSink : public MessageSink {
 public:

@@ -13,10 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using outputfixture::House;
+using testsupport::FileSizeLimit;
 using testsupport::readFile;
 using testsupport::RecordingProgress;
 
@@ -56,26 +54,6 @@ const QByteArray kExportGolden =
            "105,1234567,12,2,1,\"NEW HAMPSHIRE\",200,\"MU\xD1OZ  R\", .000, 1.500, 2,1",
            "105,123456789,3,3,5,\"NORTH CAROLINA\",29,\"O'NEILL T.P\",-1.250, .000, 2,7",
            "105,99,0,1,0,\"ALABAMA\",328,\"LEE  \"R\", E\", .999,-.456, 2,9"});
-
-// Makes every file write of this process fail beyond `bytes` while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The fixture's description of roll call r, as the export quotes it.
 QByteArray quotedRow(int r) { return '"' + ("ROLL CALL " + QByteArray::number(r)).leftJustified(60, ' ') + '"'; }

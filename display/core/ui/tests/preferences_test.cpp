@@ -20,9 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
+using testsupport::FileSizeLimit;
 using testsupport::readFile;
 using testsupport::RecordingSink;
 
@@ -47,25 +45,6 @@ QByteArray distinctRecord() {
     p.YNSenColor = 5;
     return p.encode();
 }
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 class PreferencesTest : public ::testing::Test {
 protected:
