@@ -1,5 +1,7 @@
 #include "mapclass.h"
 
+#include "votematrix.h"
+
 namespace idmap {
 
 ColourScheme ColourScheme::fromPrefs(const PrefsRecord &p) {
@@ -26,10 +28,11 @@ int ColourScheme::colourOf(MapClass c) const {
 }
 
 MapClass classOfVote(char digit) {
-    if (digit >= '1' && digit <= '3')
-        return MapClass::Yea;
-    if (digit >= '4' && digit <= '6')
-        return MapClass::Nay;
+    switch (votes::classify(digit)) {
+    case votes::VoteClass::Yea: return MapClass::Yea;
+    case votes::VoteClass::Nay: return MapClass::Nay;
+    case votes::VoteClass::NotVoting: break;
+    }
     return MapClass::NotVoting;
 }
 

@@ -34,7 +34,7 @@ struct ColourScheme {
     int colourOf(MapClass c) const;
 };
 
-// Vote class of a vote digit: "1"-"3" Yea, "4"-"6" Nay, anything else not voting.
+// Vote class of a vote digit (votes::classify): "1"-"3" Yea, "4"-"6" Nay, anything else not voting.
 MapClass classOfVote(char digit);
 
 // The cross-tab rule: the class of the current vote combined with the partner's vote digit.
