@@ -46,10 +46,7 @@ QByteArray buildListing(int congress, int legislatorCount, Progress &progress) {
     for (int k = 1; k <= data.count(); ++k) {
         out += legislatorLine(congress, data.legislator(k), data.stateName(k), data.vote(k, rollCall));
         out += text::kCrLf;
-        if (k % 20 == 0) {
-            progress.setPercent(static_cast<double>(k) / data.count() * 100.0);
-            progress.setFigure(QString::number(k));
-        }
+        rollcalloutput::legislatorDone(progress, k, data.count());
     }
     return out;
 }

@@ -42,4 +42,11 @@ void writeWholeFile(const QString &fileName, const QByteArray &bytes) {
         throw DataError(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, why));
 }
 
+void legislatorDone(Progress &progress, int k, int count) {
+    if (k % 20 == 0) {
+        progress.setPercent(static_cast<double>(k) / count * 100.0);
+        progress.setFigure(QString::number(k));
+    }
+}
+
 } // namespace rollcalloutput

@@ -3,6 +3,7 @@
 // legislators in the older layout, their states' names and the vote matrix, all checked when
 // they are read, so that an output fails before it writes anything.
 
+#include "progress.h"
 #include "records.h"
 #include "votematrix.h"
 
@@ -40,4 +41,6 @@ namespace rollcalloutput {
 int checkedRow(int position);
 // Writes bytes to the file whole or not at all; DataError naming the file when it fails.
 void writeWholeFile(const QString &fileName, const QByteArray &bytes);
+// After legislator k of `count`: every 20th one, the percentage done and k as the figure.
+void legislatorDone(Progress &progress, int k, int count);
 } // namespace rollcalloutput

@@ -103,10 +103,7 @@ QByteArray buildExport(int congress, int legislatorCount, bool allQueued, Progre
             out += data.vote(k, r);
         }
         out += text::kCrLf;
-        if (k % 20 == 0) {
-            progress.setPercent(static_cast<double>(k) / data.count() * 100.0);
-            progress.setFigure(QString::number(k));
-        }
+        rollcalloutput::legislatorDone(progress, k, data.count());
     }
     return out;
 }
