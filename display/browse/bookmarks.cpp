@@ -94,15 +94,19 @@ std::vector<BookmarkRec> fromQueue(bool isHouse) {
 }
 
 namespace {
+// Gives the reason to the caller, when it asked for one; always false.
+bool fail(QString *error, const QString &why) {
+    if (error)
+        *error = why;
+    return false;
+}
+
 QString chamberName(bool isHouse) { return isHouse ? QStringLiteral("House") : QStringLiteral("Senate"); }
 
 bool commit(const QString &path, const QByteArray &bytes, QString *error) {
     QString why;
-    if (!WriteWholeFile(path, bytes, &why)) {
-        if (error)
-            *error = QStringLiteral("The bookmark file \"%1\" cannot be written: %2").arg(path, why);
-        return false;
-    }
+    if (!WriteWholeFile(path, bytes, &why))
+        return fail(error, QStringLiteral("The bookmark file \"%1\" cannot be written: %2").arg(path, why));
     return true;
 }
 
@@ -121,20 +125,15 @@ bool place(QByteArray &bytes, int first, const std::vector<BookmarkRec> &recs, Q
             bytes.replace(static_cast<qsizetype>(first - 1 + static_cast<int>(i)) * kRecordLength, kRecordLength,
                           encode(recs[i]));
     } catch (const DataError &e) {
-        if (error)
-            *error = e.message();
-        return false;
+        return fail(error, e.message());
     }
     return true;
 }
 } // namespace
 
 bool appendToFile(const QString &path, std::vector<BookmarkRec> recs, QString *error) {
-    if (recs.empty()) {
-        if (error)
-            *error = QStringLiteral("There are no roll calls in the selection queue to save as bookmarks.");
-        return false;
-    }
+    if (recs.empty())
+        return fail(error, QStringLiteral("There are no roll calls in the selection queue to save as bookmarks."));
     flagLast(recs);
     QByteArray bytes;
     int last = 0;
@@ -144,18 +143,14 @@ bool appendToFile(const QString &path, std::vector<BookmarkRec> recs, QString *e
             bytes = readWholeFile(path);
             list = parseList(bytes, path);
         } catch (const DataError &e) {
-            if (error)
-                *error = e.message();
-            return false;
+            return fail(error, e.message());
         }
         if (!list.records.empty()) {
             const bool fileHouse = list.records.back().isHouse();
-            if (fileHouse != recs.front().isHouse()) {
-                if (error)
-                    *error = QStringLiteral("The bookmark file \"%1\" holds %2 roll calls; roll calls of the %3 cannot be added to it.")
-                                 .arg(path, chamberName(fileHouse), chamberName(recs.front().isHouse()));
-                return false;
-            }
+            if (fileHouse != recs.front().isHouse())
+                return fail(error, QStringLiteral("The bookmark file \"%1\" holds %2 roll calls; roll calls of the %3 "
+                                                  "cannot be added to it.")
+                                       .arg(path, chamberName(fileHouse), chamberName(recs.front().isHouse())));
             last = static_cast<int>(list.records.size());
             // The old last record loses its flag in the same write that adds the new records.
             BookmarkRec old = list.records.back();
@@ -171,20 +166,15 @@ bool appendToFile(const QString &path, std::vector<BookmarkRec> recs, QString *e
 }
 
 bool writeList(const QString &path, std::vector<BookmarkRec> recs, QString *error) {
-    if (recs.empty()) {
-        if (error)
-            *error = QStringLiteral("The bookmark list is empty: there is nothing to save.");
-        return false;
-    }
+    if (recs.empty())
+        return fail(error, QStringLiteral("The bookmark list is empty: there is nothing to save."));
     flagLast(recs);
     QByteArray bytes;
     if (QFileInfo::exists(path)) {
         try {
             bytes = readWholeFile(path);
         } catch (const DataError &e) {
-            if (error)
-                *error = e.message();
-            return false;
+            return fail(error, e.message());
         }
     }
     return place(bytes, 1, recs, error) && commit(path, bytes, error);
