@@ -530,28 +530,20 @@ void frmViewCalls::lstRollCalls_MouseDown(Qt::MouseButton button) {
 // ---- Commands ----
 
 namespace {
-// Shows the map Start opens; false (after the message) when that display is not available.
-bool showMap(bool ideological) {
-    if (ideological) {
-        neighbours::IdeologicalMap *m = neighbours::ideologicalMap();
-        if (!m) {
-            neighbours::NotAvailable(QStringLiteral("ideological map"));
-            return false;
-        }
-        if (m->isLoaded())
-            m->close();
-        m->show();
-        return true;
-    }
-    neighbours::GeographicMap *m = neighbours::geographicMap();
-    if (!m) {
-        neighbours::NotAvailable(QStringLiteral("geographic map"));
+// Opens the map afresh; false when it is not available (the message has been shown).
+template <class Map>
+bool reopen(Map *m) {
+    if (!m)
         return false;
-    }
     if (m->isLoaded())
         m->close();
     m->show();
     return true;
+}
+
+// Shows the map Start opens; false (after the message) when that display is not available.
+bool showMap(bool ideological) {
+    return ideological ? reopen(neighbours::availableIdeologicalMap()) : reopen(neighbours::availableGeographicMap());
 }
 } // namespace
 
@@ -600,11 +592,9 @@ void frmViewCalls::btnTrack_Click() {
     tracking::Commit(result);
     if (result.full)
         ShowError(tracking::FullMessage());
-    neighbours::Analyses *a = neighbours::analyses();
-    if (!a) {
-        neighbours::NotAvailable(QStringLiteral("tracking window"));
+    neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("tracking window"));
+    if (!a)
         return;
-    }
     a->clearTrackList(); // the list starts empty, in step with the table
     for (const QByteArray &line : result.lines)
         a->appendTrackLine(codepage::toUnicode(line));
@@ -612,17 +602,13 @@ void frmViewCalls::btnTrack_Click() {
 }
 
 void frmViewCalls::btnRating_Click() {
-    if (neighbours::Analyses *a = neighbours::analyses())
+    if (neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("rating window")))
         a->showRating();
-    else
-        neighbours::NotAvailable(QStringLiteral("rating window"));
 }
 
 void frmViewCalls::btnImport_Click() {
-    if (neighbours::GeographicMap *m = neighbours::geographicMap())
+    if (neighbours::GeographicMap *m = neighbours::availableGeographicMap())
         m->showImport();
-    else
-        neighbours::NotAvailable(QStringLiteral("geographic map"));
 }
 
 void frmViewCalls::mnuSpreadsheet_Click() {
@@ -644,28 +630,22 @@ void frmViewCalls::mnuSpreadsheet_Click() {
 }
 
 void frmViewCalls::mnuText_Click() {
-    neighbours::Analyses *a = neighbours::analyses();
-    if (!a) {
-        neighbours::NotAvailable(QStringLiteral("attachment viewer"));
+    neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer"));
+    if (!a)
         return;
-    }
     a->openTextAttachment(gCongress, 1);
     if (QFileInfo::exists(dataset::congressFile(gCongress, gIsHouse, QStringLiteral(".txt"))))
         mnuText->setChecked(true);
 }
 
 void frmViewCalls::mnuAudio_Click() {
-    if (neighbours::Analyses *a = neighbours::analyses())
+    if (neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer")))
         a->openAudioAttachment(1);
-    else
-        neighbours::NotAvailable(QStringLiteral("attachment viewer"));
 }
 
 void frmViewCalls::mnuPicture_Click() {
-    if (neighbours::Analyses *a = neighbours::analyses())
+    if (neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer")))
         a->openPictureAttachment(1);
-    else
-        neighbours::NotAvailable(QStringLiteral("attachment viewer"));
 }
 
 void frmViewCalls::mnuEditBookmarks_Click() { Form<frmBookmark>()->show(); }

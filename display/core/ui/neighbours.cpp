@@ -20,4 +20,17 @@ void NotAvailable(const QString &what) {
     ShowError(QStringLiteral("The %1 is not available in this version of Tallyscope for Windows.").arg(what));
 }
 
+namespace {
+template <class Neighbour>
+Neighbour *orNotAvailable(Neighbour *n, const QString &what) {
+    if (!n)
+        NotAvailable(what);
+    return n;
+}
+} // namespace
+
+GeographicMap *availableGeographicMap() { return orNotAvailable(gGeographic, QStringLiteral("geographic map")); }
+IdeologicalMap *availableIdeologicalMap() { return orNotAvailable(gIdeological, QStringLiteral("ideological map")); }
+Analyses *availableAnalyses(const QString &what) { return orNotAvailable(gAnalyses, what); }
+
 } // namespace neighbours

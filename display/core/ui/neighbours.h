@@ -94,4 +94,10 @@ void setIdeologicalMap(IdeologicalMap *);
 // "The <what> is not available in this version of Tallyscope for Windows." as an error box.
 void NotAvailable(const QString &what);
 
+// The neighbour for a command, or nullptr after NotAvailable() when it is not registered:
+//     if (neighbours::GeographicMap *m = neighbours::availableGeographicMap()) m->showImport();
+GeographicMap *availableGeographicMap();         // "geographic map"
+IdeologicalMap *availableIdeologicalMap();       // "ideological map"
+Analyses *availableAnalyses(const QString &what); // the window asked for: "attachment viewer", ...
+
 } // namespace neighbours

@@ -135,11 +135,9 @@ void PagedLinePrinter::endJob() {
 
 bool SaveDisplayCommand(const QString &fileName, int congress, int legislatorCount, bool pictureFlag) {
     if (pictureFlag && listing::pictureKind(fileName) >= 0) {
-        neighbours::GeographicMap *map = neighbours::geographicMap();
-        if (!map) {
-            neighbours::NotAvailable(QStringLiteral("geographic map"));
+        neighbours::GeographicMap *map = neighbours::availableGeographicMap();
+        if (!map)
             return false;
-        }
         MapPictureExport picture(map);
         NullProgress none;
         try {
@@ -190,12 +188,8 @@ bool PrintRollCallCommand(int congress, int legislatorCount, int view, QWidget *
         if (!dialogs::AskPrint(owner, ProgramPrinter()))
             return false;
     } else {
-        neighbours::GeographicMap *map = neighbours::geographicMap();
-        if (!map) {
-            neighbours::NotAvailable(QStringLiteral("geographic map"));
-            return false;
-        }
-        if (!map->showPrintDialog())
+        neighbours::GeographicMap *map = neighbours::availableGeographicMap();
+        if (!map || !map->showPrintDialog())
             return false;
     }
     return PrintRollCallOn(ProgramPrinter(), congress, legislatorCount);

@@ -200,11 +200,9 @@ void frmFind::FindOnUSMap() {
         return;
     }
     const int n = row + 1;
-    neighbours::GeographicMap *geo = neighbours::geographicMap();
-    if (!geo) {
-        neighbours::NotAvailable(QStringLiteral("geographic map"));
+    neighbours::GeographicMap *geo = neighbours::availableGeographicMap();
+    if (!geo)
         return;
-    }
     try {
         if (m_mode) {
             // The list follows the record order of the Congress.

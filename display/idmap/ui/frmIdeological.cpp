@@ -658,12 +658,8 @@ void frmIdeological::mnuCrossStat_Click() {
 }
 
 void frmIdeological::mnuUSMap_Click() {
-    neighbours::GeographicMap *geo = neighbours::geographicMap();
-    if (!geo) {
-        neighbours::NotAvailable(QStringLiteral("geographic map"));
-        return;
-    }
-    geo->show();
+    if (neighbours::GeographicMap *geo = neighbours::availableGeographicMap())
+        geo->show();
 }
 
 void frmIdeological::mnuFind_Click() {
@@ -772,12 +768,7 @@ void frmIdeological::mnuKey_Click() {
 }
 
 namespace {
-neighbours::Analyses *attachments() {
-    neighbours::Analyses *a = neighbours::analyses();
-    if (!a)
-        neighbours::NotAvailable(QStringLiteral("attachment viewer"));
-    return a;
-}
+neighbours::Analyses *attachments() { return neighbours::availableAnalyses(QStringLiteral("attachment viewer")); }
 } // namespace
 
 void frmIdeological::mnuText_Click() {
