@@ -35,13 +35,16 @@ public:
     virtual void refresh() = 0;
 };
 
-// A shape of the GIS map found by an attribute search, to be flashed.
+// The GIS map's layers as the find window searches them.
 class GisSearch {
 public:
     virtual ~GisSearch() = default;
-    // Searches layer "STATES" or "cd104" with an expression such as STATE_FIPS = '06' and flashes
-    // every shape found `times` times. Returns the number of shapes found.
-    virtual int searchAndFlash(const QString &layer, const QString &expression, int times) = 0;
+    // Searches layer "STATES" or "cd104" with an expression such as STATE_FIPS = '06' and returns
+    // the number of records found, in the layer's order.
+    virtual int search(const QString &layer, const QString &expression) = 0;
+    // Flashes the shape of found record `index` (from 0) of the last search, passing `times` to
+    // the map control's flash.
+    virtual void flashShape(int index, int times) = 0;
 };
 
 class GeographicMap {

@@ -209,8 +209,12 @@ void frmFind::FindOnUSMap() {
             const LegislatorRec l = readLegislator(n);
             const auto query = gisQueryFor(areaLegislators(), gIsHouse, l.stateCode, l.district);
             neighbours::GisSearch *gis = geo->gis();
-            if (query && gis)
-                gis->searchAndFlash(query->layer, query->expression, 3);
+            if (query && gis) {
+                // At most the first three records found are flashed.
+                const int found = gis->search(query->layer, query->expression);
+                for (int i = 0; i < found && i < 3; ++i)
+                    gis->flashShape(i, 3);
+            }
             return;
         }
         neighbours::MapSurface *surface = selfDrawnSurface();

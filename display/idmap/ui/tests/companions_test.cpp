@@ -210,12 +210,16 @@ TEST(FindWindow, FlashesTheDistrictOrStateOnTheGisMap) {
     const LegislatorRec &l = Form<frmIdeological>()->legislators()[0];
     const QString value = QString::number(l.district + 600).rightJustified(4, QLatin1Char('0'));
     ASSERT_EQ(geo.map.search.calls.size(), 1);
-    EXPECT_EQ(geo.map.search.calls[0], QStringLiteral("cd104 | DISTRICT = '") + value + QStringLiteral("' | 3"));
+    EXPECT_EQ(geo.map.search.calls[0], QStringLiteral("cd104 | DISTRICT = '") + value + QStringLiteral("'"));
+    EXPECT_EQ(geo.map.search.flashes, (std::vector<std::pair<int, int>>{{0, 3}}));
 
-    gIsHouse = false; // a Senate looks the state up
+    gIsHouse = false; // a Senate looks the state up; of five shapes found only the first three flash
+    geo.map.search.found = 5;
+    geo.map.search.flashes.clear();
     f->btnStart_Click();
     ASSERT_EQ(geo.map.search.calls.size(), 2);
-    EXPECT_EQ(geo.map.search.calls[1], QStringLiteral("STATES | STATE_FIPS = '06' | 3"));
+    EXPECT_EQ(geo.map.search.calls[1], QStringLiteral("STATES | STATE_FIPS = '06'"));
+    EXPECT_EQ(geo.map.search.flashes, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
     gIsHouse = true;
     rows.clear();
 }

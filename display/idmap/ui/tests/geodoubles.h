@@ -46,11 +46,14 @@ public:
 
 class FakeGis : public neighbours::GisSearch {
 public:
-    int searchAndFlash(const QString &layer, const QString &expression, int times) override {
-        calls.push_back(layer + " | " + expression + " | " + QString::number(times));
-        return 1;
+    int search(const QString &layer, const QString &expression) override {
+        calls.push_back(layer + " | " + expression);
+        return found;
     }
+    void flashShape(int index, int times) override { flashes.push_back({index, times}); }
     QStringList calls;
+    std::vector<std::pair<int, int>> flashes; // index, times
+    int found = 1;                            // records the next search finds
 };
 
 class FakeGeographicMap : public neighbours::GeographicMap {
