@@ -337,15 +337,19 @@ void Driver::estimateTrial(int trial) {
     phase(1, 2);
     est.outwrt(m, 1, 21, 23, s.kiter, 9999);
 
+    // The classification tables of every unit, each on its own.
+    auto classify = [&](int units) {
+      pool_->forEach(units, [&](int u, int) {
+        int T[2][2];
+        est.cross(u, T);
+        s.PTAB(u, 1) = T[0][0];
+        s.PTAB(u, 2) = T[0][1];
+        s.PTAB(u, 3) = T[1][0];
+        s.PTAB(u, 4) = T[1][1];
+      }, 8);
+    };
     s.kphase = 2;
-    for (int i = 1; i <= n; ++i) {
-      int T[2][2];
-      est.cross(i, T);
-      s.PTAB(i, 1) = T[0][0];
-      s.PTAB(i, 2) = T[0][1];
-      s.PTAB(i, 3) = T[1][0];
-      s.PTAB(i, 4) = T[1][1];
-    }
+    classify(n);
     est.outwrt(n, 2, 23, 23, 999, 999);
 
     tr_->SORTX.resize(n);
@@ -368,14 +372,7 @@ void Driver::estimateTrial(int trial) {
     }
 
     s.kphase = 1;
-    for (int j = 1; j <= m; ++j) {
-      int T[2][2];
-      est.cross(j, T);
-      s.PTAB(j, 1) = T[0][0];
-      s.PTAB(j, 2) = T[0][1];
-      s.PTAB(j, 3) = T[1][0];
-      s.PTAB(j, 4) = T[1][1];
-    }
+    classify(m);
     est.outwrt(m, 1, 23, 23, 999, 999);
     out_->write2(21, c,
                  "(7X,'CONSTRAINED',7X,'UNCONSTRAINED'/1X,'OFF OPPOSITE',3X,'OFF SAME'/2X,I5,9X,I5,9X,I5)",

@@ -59,12 +59,14 @@ struct UnitCtx {
   Memo memo[kMemo];
   int memoCount = 0, memoNext = 0;
   bool memoOn = false;
-  // Phase 2: the legislator's votes and products gathered into contiguous
-  // runs once per unit (the tables are roll-call-major).
-  int gathered = 0;
-  std::vector<int> vj;            // roll calls with a vote
-  std::vector<signed char> vv;    // the vote, 1 or 2
+  // The unit's votes gathered into contiguous runs once per unit (the
+  // tables are roll-call-major): phase 1 each voter's coordinate, phase 2
+  // each roll call's yea (gx) and nay (go) outcome; the vote and products.
+  int gathered = 0, gatheredPhase = 0;
+  std::vector<double> gx, go;
+  std::vector<signed char> gv;    // the vote, 1 or 2
   std::vector<double> up1, up2;
+  std::vector<double> run;        // work space of the batched passes
 };
 
 class Estimation {
@@ -105,8 +107,8 @@ class Estimation {
  private:
   void rprint(UnitCtx& c, double fval);
   void estimateUnit(UnitCtx& c, int unit);
-  void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g) const;
-  void gather(UnitCtx& c, int i) const;
+  void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g, std::vector<double>& scratch) const;
+  void gather(UnitCtx& c, int phase, int unit) const;
   void fillScaleExp();
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
   void candidatePair(int j, double g, double h, double& LA, double& LB) const;

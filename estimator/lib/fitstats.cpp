@@ -55,7 +55,24 @@ void Estimation::cross(int u, int T[2][2]) const {
       ++T[pred][v - 1];
     }
   } else {
+    // P(yea) >= 1/2 exactly when U_yea >= U_nay; comparing the utilities
+    // cannot overflow. The exponentials of a run of votes are taken in a
+    // pass of their own.
     const int i = u;
+    constexpr int kRun = 256;
+    double ey[kRun], en[kRun];
+    signed char vv[kRun];
+    int cnt = 0;
+    auto flush = [&] {
+      for (int r = 0; r < cnt; ++r) ey[r] = std::exp(-0.5 * ey[r]);
+      for (int r = 0; r < cnt; ++r) en[r] = std::exp(-0.5 * en[r]);
+      for (int r = 0; r < cnt; ++r) {
+        double uy = s_.BETA * ey[r], un = s_.BETA * en[r];
+        int pred = uy >= un ? 0 : 1;
+        ++T[pred][vv[r] - 1];
+      }
+      cnt = 0;
+    };
     for (int j = 1; j <= s_.nrcall; ++j) {
       int v = s_.VOTE(i, j);
       if (v != 1 && v != 2) continue;
@@ -67,12 +84,12 @@ void Estimation::cross(int u, int T[2][2]) const {
         dy += ty * ty;
         dn += tn * tn;
       }
-      // P(yea) >= 1/2 exactly when U_yea >= U_nay; comparing the utilities
-      // cannot overflow.
-      double uy = s_.BETA * std::exp(-0.5 * dy), un = s_.BETA * std::exp(-0.5 * dn);
-      int pred = uy >= un ? 0 : 1;
-      ++T[pred][v - 1];
+      ey[cnt] = dy;
+      en[cnt] = dn;
+      vv[cnt] = static_cast<signed char>(v);
+      if (++cnt == kRun) flush();
     }
+    flush();
   }
 }
 

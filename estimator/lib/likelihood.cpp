@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kCutoff = -10.0;
 constexpr int kLegBlock = 16;
+constexpr int kRun = 256;  // votes per pass of the batched loops
 
 // Utility with the cut-off of small utilities (phases -1, 0, 1).
 inline double cutUtility(double b, double e, double up, bool& cut) {
@@ -30,8 +31,12 @@ Estimation::Estimation(State& s, Pool& pool, Listing& out, const RunClock& clock
     : s_(s), pool_(pool), out_(out), clock_(clock), fmtname_(fmtname), ctx_(pool.threads()) {}
 
 // Legislators lo..hi in phase -1 (p = weight) or 0 (p = scale): their
-// log-likelihoods and scores, each summed over the roll calls in order.
-void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g) const {
+// log-likelihoods and scores, each summed over the roll calls in order. The
+// votes are taken roll call by roll call in runs of about kRun, whose
+// exponentials, utilities and vote terms are computed in passes of their
+// own before the sums.
+void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g,
+                          std::vector<double>& scratch) const {
   const int k = s_.kdim;
   const double b = phase == 0 ? p[0] : s_.BETA;
   const double w = phase == -1 ? p[0] : s_.WEIGHT;
@@ -42,71 +47,96 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
     ll[i] = 0;
     g[i] = 0;
   }
-  if (phase == 0 && !scaleExp_.empty()) {
-    // The scale does not enter the exponentials: they come from the table
-    // that maxlik fills once for the phase (negative: cut off).
-    const size_t n = static_cast<size_t>(s_.nleg), half = n * static_cast<size_t>(s_.nrcall);
-    for (int j = 1; j <= s_.nrcall; ++j) {
-      const int* vote = s_.VOTE.col(j);
-      const float* up1 = &s_.UPROD(1, j, 1);
-      const float* up2 = &s_.UPROD(1, j, 2);
-      const double* E1 = scaleExp_.data() + n * static_cast<size_t>(j - 1);
-      const double* E2 = E1 + half;
-      for (int i = lo; i <= hi; ++i) {
-        int v = vote[i - 1];
-        if (v != 1 && v != 2) continue;
-        const double x1 = E1[i - 1], x2 = E2[i - 1];
-        const double u1 = up1[i - 1], u2 = up2[i - 1];
-        bool c1 = x1 < 0, c2 = x2 < 0;
-        double U1 = 0, U2 = 0;
-        if (!c1) {
-          U1 = b * x1 * u1;
-          c1 = U1 < kCutoff;
-          if (c1) U1 = 0;
-        }
-        if (!c2) {
-          U2 = b * x2 * u2;
-          c2 = U2 < kCutoff;
-          if (c2) U2 = 0;
-        }
-        double P1, P2;
-        ll[i] += voteLogProb(U1, U2, v, P1, P2);
-        double r1 = (v == 1 ? 1.0 : 0.0) - P1, r2 = (v == 2 ? 1.0 : 0.0) - P2;
-        double score = 0;
-        if (!c1) score += r1 * x1 * u1;
-        if (!c2) score += r2 * x2 * u2;
-        g[i] += score;
+  // The scale does not enter the exponentials: in phase 0 they come from the
+  // table that maxlik fills once for the phase (negative: cut off).
+  const bool table = phase == 0 && !scaleExp_.empty();
+  const size_t n = static_cast<size_t>(s_.nleg), half = n * static_cast<size_t>(s_.nrcall);
+  scratch.resize(static_cast<size_t>(kRun) * 14);
+  double* D1 = scratch.data();
+  double* D2 = D1 + kRun;
+  double* UP1 = D2 + kRun;
+  double* UP2 = UP1 + kRun;
+  double* X1 = UP2 + kRun;  // exp(e), or -1 where e is cut off
+  double* X2 = X1 + kRun;
+  double* U1 = X2 + kRun;
+  double* U2 = U1 + kRun;
+  double* LL = U2 + kRun;
+  double* P1 = LL + kRun;
+  double* P2 = P1 + kRun;
+  double* work = P2 + kRun;  // 2 kRun
+  int who[kRun];
+  signed char vv[kRun];
+  bool c1[kRun], c2[kRun];
+  int cnt = 0;
+  auto flush = [&] {
+    if (!table) {
+      for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
+      for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
+    }
+    for (int r = 0; r < cnt; ++r) {
+      c1[r] = X1[r] < 0;
+      c2[r] = X2[r] < 0;
+      U1[r] = 0;
+      U2[r] = 0;
+      if (!c1[r]) {
+        U1[r] = b * X1[r] * UP1[r];
+        c1[r] = U1[r] < kCutoff;
+        if (c1[r]) U1[r] = 0;
+      }
+      if (!c2[r]) {
+        U2[r] = b * X2[r] * UP2[r];
+        c2[r] = U2[r] < kCutoff;
+        if (c2[r]) U2[r] = 0;
       }
     }
-    return;
-  }
-  for (int j = 1; j <= s_.nrcall; ++j) {
-    const int* vote = s_.VOTE.col(j);
-    const double o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
-    for (int i = lo; i <= hi; ++i) {
-      int v = vote[i - 1];
-      if (v != 1 && v != 2) continue;
-      double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
-      double e1 = -0.5 * (w * d1) * (w * d1), e2 = -0.5 * (w * d2) * (w * d2);
-      bool c1, c2;
-      double up1 = s_.UPROD(i, j, 1), up2 = s_.UPROD(i, j, 2);
-      double U1 = cutUtility(b, e1, up1, c1), U2 = cutUtility(b, e2, up2, c2);
-      double P1, P2;
-      ll[i] += voteLogProb(U1, U2, v, P1, P2);
-      double r1 = (v == 1 ? 1.0 : 0.0) - P1, r2 = (v == 2 ? 1.0 : 0.0) - P2;
+    voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
+    for (int r = 0; r < cnt; ++r) {
+      const int i = who[r], v = vv[r];
+      ll[i] += LL[r];
+      double r1 = (v == 1 ? 1.0 : 0.0) - P1[r], r2 = (v == 2 ? 1.0 : 0.0) - P2[r];
       double score = 0;
       if (phase == 0) {
         // dU/db = U/b, taken as exp(e) UPROD so that b = 0 is defined.
-        if (!c1) score += r1 * std::exp(e1) * up1;
-        if (!c2) score += r2 * std::exp(e2) * up2;
+        if (!c1[r]) score += r1 * X1[r] * UP1[r];
+        if (!c2[r]) score += r2 * X2[r] * UP2[r];
       } else {
         // dU/dw = -U (w d)^2 / w = -U w d^2.
-        if (!c1) score -= r1 * U1 * w * d1 * d1;
-        if (!c2) score -= r2 * U2 * w * d2 * d2;
+        if (!c1[r]) score -= r1 * U1[r] * w * D1[r] * D1[r];
+        if (!c2[r]) score -= r2 * U2[r] * w * D2[r] * D2[r];
       }
       g[i] += score;
     }
+    cnt = 0;
+  };
+  const int width = hi - lo + 1;
+  for (int j = 1; j <= s_.nrcall; ++j) {
+    if (cnt + width > kRun) flush();
+    const int* vote = s_.VOTE.col(j);
+    const float* up1 = &s_.UPROD(1, j, 1);
+    const float* up2 = &s_.UPROD(1, j, 2);
+    const double o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
+    const double* E1 = table ? scaleExp_.data() + n * static_cast<size_t>(j - 1) : nullptr;
+    for (int i = lo; i <= hi; ++i) {
+      int v = vote[i - 1];
+      if (v != 1 && v != 2) continue;
+      who[cnt] = i;
+      vv[cnt] = static_cast<signed char>(v);
+      UP1[cnt] = up1[i - 1];
+      UP2[cnt] = up2[i - 1];
+      if (table) {
+        X1[cnt] = E1[i - 1];
+        X2[cnt] = E1[half + i - 1];
+      } else {
+        double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
+        D1[cnt] = d1;
+        D2[cnt] = d2;
+        X1[cnt] = -0.5 * (w * d1) * (w * d1);  // the exponent until flush
+        X2[cnt] = -0.5 * (w * d2) * (w * d2);
+      }
+      ++cnt;
+    }
   }
+  flush();
 }
 
 void Estimation::fillScaleExp() {
@@ -133,24 +163,45 @@ void Estimation::fillScaleExp() {
   }, 16);
 }
 
-void Estimation::gather(UnitCtx& c, int i) const {
-  c.vj.clear();
-  c.vv.clear();
+void Estimation::gather(UnitCtx& c, int phase, int unit) const {
+  c.gx.clear();
+  c.go.clear();
+  c.gv.clear();
   c.up1.clear();
   c.up2.clear();
-  for (int j = 1; j <= s_.nrcall; ++j) {
-    int v = s_.VOTE(i, j);
-    if (v != 1 && v != 2) continue;
-    c.vj.push_back(j);
-    c.vv.push_back(static_cast<signed char>(v));
-    c.up1.push_back(s_.UPROD(i, j, 1));
-    c.up2.push_back(s_.UPROD(i, j, 2));
+  const int k = s_.kdim;
+  if (phase == 1) {
+    // Roll call unit: each voter's coordinate and products.
+    const int* vote = s_.VOTE.col(unit);
+    const float* x = s_.X.col(k);
+    for (int i = 1; i <= s_.nleg; ++i) {
+      int v = vote[i - 1];
+      if (v != 1 && v != 2) continue;
+      c.gx.push_back(x[i - 1]);
+      c.gv.push_back(static_cast<signed char>(v));
+      c.up1.push_back(s_.UPROD(i, unit, 1));
+      c.up2.push_back(s_.UPROD(i, unit, 2));
+    }
+  } else {
+    // Legislator unit: the outcome points of each roll call he voted on.
+    const float* zm = s_.ZM.col(k);
+    const float* dyn = s_.DYN.col(k);
+    for (int j = 1; j <= s_.nrcall; ++j) {
+      int v = s_.VOTE(unit, j);
+      if (v != 1 && v != 2) continue;
+      c.gx.push_back(zm[j - 1] - dyn[j - 1]);
+      c.go.push_back(zm[j - 1] + dyn[j - 1]);
+      c.gv.push_back(static_cast<signed char>(v));
+      c.up1.push_back(s_.UPROD(unit, j, 1));
+      c.up2.push_back(s_.UPROD(unit, j, 2));
+    }
   }
-  c.gathered = i;
+  c.gathered = unit;
+  c.gatheredPhase = phase;
 }
 
 double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg) {
-  const int np = s_.nparam, k = s_.kdim, phase = s_.kphase;
+  const int np = s_.nparam, phase = s_.kphase;
   ++c.nevals;
   auto deliver = [&](const UnitCtx::Memo& m) {
     if (phase == 1) s_.LLRC(c.kunit) = m.ll;
@@ -187,50 +238,89 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
   };
   double llUnit = 0;
   const double b = s_.BETA, w = s_.WEIGHT, w2 = w * w;
-  if (phase == 1) {
-    const int j = c.kunit;
-    const double dyn = p[0], zm = p[1];
-    const double O1 = zm - dyn, O2 = zm + dyn;
-    const int* vote = s_.VOTE.col(j);
-    const float* x = s_.X.col(k);
-    const float* up1 = &s_.UPROD(1, j, 1);
-    const float* up2 = &s_.UPROD(1, j, 2);
-    for (int i = 1; i <= s_.nleg; ++i) {
-      int v = vote[i - 1];
-      if (v != 1 && v != 2) continue;
-      double t1 = x[i - 1] - O1, t2 = x[i - 1] - O2;
-      bool c1, c2;
-      double U1 = cutUtility(b, -0.5 * w2 * t1 * t1, up1[i - 1], c1);
-      double U2 = cutUtility(b, -0.5 * w2 * t2 * t2, up2[i - 1], c2);
-      double P1, P2;
-      double ll = voteLogProb(U1, U2, v, P1, P2);
-      double a1 = w2 * t1, a2 = w2 * t2;
-      double dDyn1 = -U1 * a1, dDyn2 = U2 * a2, dZm1 = U1 * a1, dZm2 = U2 * a2;
-      g[0] = (v == 1 ? dDyn1 : dDyn2) - (P1 * dDyn1 + P2 * dDyn2);
-      g[1] = (v == 1 ? dZm1 : dZm2) - (P1 * dZm1 + P2 * dZm2);
-      llUnit += ll;
-      addObs(ll, g);
-    }
-  } else if (phase == 2) {
-    const int i = c.kunit;
-    const double x = p[0];
-    const int flag = s_.LEGFLAG(i);
-    const float* zm = s_.ZM.col(k);
-    const float* dyn = s_.DYN.col(k);
-    if (c.gathered != i) gather(c, i);
-    const size_t nv = c.vj.size();
-    for (size_t q = 0; q < nv; ++q) {
-      const int j = c.vj[q], v = c.vv[q];
-      double t1 = x - (zm[j - 1] - dyn[j - 1]), t2 = x - (zm[j - 1] + dyn[j - 1]);
-      // No cut-off in this phase.
-      double U1 = b * std::exp(-0.5 * w2 * t1 * t1) * c.up1[q];
-      double U2 = b * std::exp(-0.5 * w2 * t2 * t2) * c.up2[q];
-      double P1, P2;
-      double ll = voteLogProb(U1, U2, v, P1, P2);
-      double d1 = -U1 * w2 * t1, d2 = -U2 * w2 * t2;
-      g[0] = ((v == 1 ? d1 : d2) - (P1 * d1 + P2 * d2)) * flag;
-      llUnit += ll;
-      addObs(ll, g);
+  if (phase == 1 || phase == 2) {
+    // The unit's votes in runs of kRun: positions, exponents, exponentials,
+    // utilities and the vote terms each in a pass of its own, then the sums
+    // in the order of the votes.
+    if (c.gatheredPhase != phase || c.gathered != c.kunit) gather(c, phase, c.kunit);
+    c.run.resize(static_cast<size_t>(kRun) * 13);
+    double* T1 = c.run.data();
+    double* T2 = T1 + kRun;
+    double* E1 = T2 + kRun;
+    double* E2 = E1 + kRun;
+    double* U1 = E2 + kRun;
+    double* U2 = U1 + kRun;
+    double* LL = U2 + kRun;
+    double* P1 = LL + kRun;
+    double* P2 = P1 + kRun;
+    double* work = P2 + kRun;  // 2 kRun
+    const int nv = static_cast<int>(c.gv.size());
+    if (phase == 1) {
+      const double dyn = p[0], zm = p[1];
+      const double O1 = zm - dyn, O2 = zm + dyn;
+      for (int q0 = 0; q0 < nv; q0 += kRun) {
+        const int n = std::min(kRun, nv - q0);
+        const double* gx = c.gx.data() + q0;
+        for (int r = 0; r < n; ++r) {
+          T1[r] = gx[r] - O1;
+          T2[r] = gx[r] - O2;
+          E1[r] = -0.5 * w2 * T1[r] * T1[r];
+          E2[r] = -0.5 * w2 * T2[r] * T2[r];
+        }
+        // Utilities cut off below -10 (and exponents below -10) are 0.
+        for (int r = 0; r < n; ++r) U1[r] = E1[r] < kCutoff ? 0.0 : std::exp(E1[r]);
+        for (int r = 0; r < n; ++r) U2[r] = E2[r] < kCutoff ? 0.0 : std::exp(E2[r]);
+        for (int r = 0; r < n; ++r) {
+          if (!(E1[r] < kCutoff)) {
+            U1[r] = b * U1[r] * c.up1[q0 + r];
+            if (U1[r] < kCutoff) U1[r] = 0.0;
+          }
+          if (!(E2[r] < kCutoff)) {
+            U2[r] = b * U2[r] * c.up2[q0 + r];
+            if (U2[r] < kCutoff) U2[r] = 0.0;
+          }
+        }
+        voteLogProbs(n, U1, U2, c.gv.data() + q0, LL, P1, P2, work);
+        for (int r = 0; r < n; ++r) {
+          const int v = c.gv[q0 + r];
+          double a1 = w2 * T1[r], a2 = w2 * T2[r];
+          double dDyn1 = -U1[r] * a1, dDyn2 = U2[r] * a2, dZm1 = U1[r] * a1, dZm2 = U2[r] * a2;
+          g[0] = (v == 1 ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
+          g[1] = (v == 1 ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
+          llUnit += LL[r];
+          addObs(LL[r], g);
+        }
+      }
+    } else {
+      const double x = p[0];
+      const int flag = s_.LEGFLAG(c.kunit);
+      for (int q0 = 0; q0 < nv; q0 += kRun) {
+        const int n = std::min(kRun, nv - q0);
+        // gx holds the roll call's two outcome points here.
+        const double* o1 = c.gx.data() + q0;
+        const double* o2 = c.go.data() + q0;
+        for (int r = 0; r < n; ++r) {
+          T1[r] = x - o1[r];
+          T2[r] = x - o2[r];
+          E1[r] = -0.5 * w2 * T1[r] * T1[r];
+          E2[r] = -0.5 * w2 * T2[r] * T2[r];
+        }
+        // No cut-off in this phase.
+        for (int r = 0; r < n; ++r) E1[r] = std::exp(E1[r]);
+        for (int r = 0; r < n; ++r) E2[r] = std::exp(E2[r]);
+        for (int r = 0; r < n; ++r) {
+          U1[r] = b * E1[r] * c.up1[q0 + r];
+          U2[r] = b * E2[r] * c.up2[q0 + r];
+        }
+        voteLogProbs(n, U1, U2, c.gv.data() + q0, LL, P1, P2, work);
+        for (int r = 0; r < n; ++r) {
+          const int v = c.gv[q0 + r];
+          double d1 = -U1[r] * w2 * T1[r], d2 = -U2[r] * w2 * T2[r];
+          g[0] = ((v == 1 ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
+          llUnit += LL[r];
+          addObs(LL[r], g);
+        }
+      }
     }
   } else {
     // Phases -1 and 0: one observation per legislator, computed in fixed
@@ -239,9 +329,9 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
     obsLL_.resize(n + 1);
     obsG_.resize(n + 1);
     const int nb = (n + kLegBlock - 1) / kLegBlock;
-    pool_.forEach(nb, [&](int blk, int) {
+    pool_.forEach(nb, [&](int blk, int worker) {
       int lo = (blk - 1) * kLegBlock + 1, hi = std::min(n, blk * kLegBlock);
-      obsTerms(phase, lo, hi, p, obsLL_.data(), obsG_.data());
+      obsTerms(phase, lo, hi, p, obsLL_.data(), obsG_.data(), ctx_[worker].run);
     });
     for (int i = 1; i <= n; ++i) {
       g[0] = obsG_[i];

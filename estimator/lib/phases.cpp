@@ -12,7 +12,31 @@
 namespace spatialfit {
 
 namespace {
+
 using O = OutItem;
+
+// The sum over n votes of ln P(v) with the utilities b exp(-0.5 e1) and
+// b exp(-0.5 e2) (no cut-off, no products), in the order of the votes; the
+// exponentials and vote terms are taken in passes of their own. e1 and e2
+// are overwritten.
+double sumVoteLogProbs(int n, double b, double* e1, double* e2, const signed char* v, std::vector<double>& work) {
+  work.resize(static_cast<size_t>(n) * 5);
+  double* LL = work.data();
+  double* P1 = LL + n;
+  double* P2 = P1 + n;
+  double* w2 = P2 + n;  // 2 n
+  for (int q = 0; q < n; ++q) e1[q] = std::exp(-0.5 * e1[q]);
+  for (int q = 0; q < n; ++q) e2[q] = std::exp(-0.5 * e2[q]);
+  for (int q = 0; q < n; ++q) {
+    e1[q] = b * e1[q];
+    e2[q] = b * e2[q];
+  }
+  voteLogProbs(n, e1, e2, v, LL, P1, P2, w2);
+  double L = 0;
+  for (int q = 0; q < n; ++q) L += LL[q];
+  return L;
+}
+
 }  // namespace
 
 int Estimation::stampPhase(int& dt) {
@@ -198,6 +222,20 @@ void Estimation::rprint(UnitCtx& c, double fval) {
         A[d - 1] = s_.X(i, d) / rs;
         B[d - 1] = d < k ? s_.X(i, d) : 0.0;
       }
+      // The legislator's votes and the outcome points of their roll calls.
+      std::vector<signed char> vv;
+      std::vector<double> o1, o2;  // vote-major, k per vote
+      for (int j = 1; j <= s_.nrcall; ++j) {
+        int v = s_.VOTE(i, j);
+        if (v != 1 && v != 2) continue;
+        vv.push_back(static_cast<signed char>(v));
+        for (int d = 1; d <= k; ++d) {
+          o1.push_back(s_.ZM(j, d) - s_.DYN(j, d));
+          o2.push_back(s_.ZM(j, d) + s_.DYN(j, d));
+        }
+      }
+      const int nv = static_cast<int>(vv.size());
+      std::vector<double> e1(nv), e2(nv);
       double bestL = -1e14;
       bool any = false;
       for (int m = 1; m <= 21; ++m) {
@@ -209,20 +247,19 @@ void Estimation::rprint(UnitCtx& c, double fval) {
         if (!(len > 0)) continue;  // the zero vector has no direction
         len = std::sqrt(len);
         for (int d = 0; d < k; ++d) P[d] /= len;
-        double L = 0;
-        for (int j = 1; j <= s_.nrcall; ++j) {
-          int v = s_.VOTE(i, j);
-          if (v != 1 && v != 2) continue;
-          double e1 = 0, e2 = 0;
+        for (int q = 0; q < nv; ++q) {
+          double a1 = 0, a2 = 0;
           for (int d = 1; d <= k; ++d) {
             double wd = s_.W(d);
-            double t1 = wd * (P[d - 1] - (s_.ZM(j, d) - s_.DYN(j, d)));
-            double t2 = wd * (P[d - 1] - (s_.ZM(j, d) + s_.DYN(j, d)));
-            e1 += t1 * t1;
-            e2 += t2 * t2;
+            double t1 = wd * (P[d - 1] - o1[static_cast<size_t>(q) * k + d - 1]);
+            double t2 = wd * (P[d - 1] - o2[static_cast<size_t>(q) * k + d - 1]);
+            a1 += t1 * t1;
+            a2 += t2 * t2;
           }
-          L += voteLogProb(s_.BETA * std::exp(-0.5 * e1), s_.BETA * std::exp(-0.5 * e2), v);
+          e1[q] = a1;
+          e2[q] = a2;
         }
+        double L = sumVoteLogProbs(nv, s_.BETA, e1.data(), e2.data(), vv.data(), c.run);
         bestL = std::max(bestL, L);
         if (bestL - L <= 1e-5) {
           std::copy(P, P + k, best);
@@ -489,13 +526,21 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
   }
   double best = -1e10, chosen[kMaxParam];
   std::copy(E2, E2 + k, chosen);
+  std::vector<int> voters;
+  std::vector<signed char> vv;
+  for (int i = 1; i <= s_.nleg; ++i) {
+    int v = s_.VOTE(i, j);
+    if (v != 1 && v != 2) continue;
+    voters.push_back(i);
+    vv.push_back(static_cast<signed char>(v));
+  }
+  const int nv = static_cast<int>(voters.size());
+  std::vector<double> a1(nv), a2(nv);
   for (int m = 1; m <= 11; ++m) {
     double f = 1 - (m - 1) * 0.1, C[kMaxParam];
     for (int d = 0; d < k; ++d) C[d] = E1[d] + f * (E2[d] - E1[d]);
-    double L = 0;
-    for (int i = 1; i <= s_.nleg; ++i) {
-      int v = s_.VOTE(i, j);
-      if (v != 1 && v != 2) continue;
+    for (int q = 0; q < nv; ++q) {
+      const int i = voters[q];
       double e1 = 0, e2 = 0;
       for (int d = 1; d <= k; ++d) {
         double wd = d < k ? s_.W(d) : s_.WEIGHT;
@@ -504,8 +549,10 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
         e1 += u1 * u1;
         e2 += u2 * u2;
       }
-      L += voteLogProb(s_.BETA * std::exp(-0.5 * e1), s_.BETA * std::exp(-0.5 * e2), v);
+      a1[q] = e1;
+      a2[q] = e2;
     }
+    double L = sumVoteLogProbs(nv, s_.BETA, a1.data(), a2.data(), vv.data(), c.run);
     best = std::max(best, L);
     if (best - L <= 1e-5) std::copy(C, C + k, chosen);
   }

@@ -30,4 +30,32 @@ inline double voteLogProb(double U1, double U2, int v) {
   return voteLogProb(U1, U2, v, P1, P2);
 }
 
+// voteLogProb for a run of votes, with its exponentials and logarithms in
+// passes of their own: the calls then follow each other without the
+// surrounding sums in flight, which is much faster, and every value is the
+// one voteLogProb gives (exp(-|d|) is the exp(-d) or exp(d) it takes).
+// work holds 2 n doubles.
+inline void voteLogProbs(int n, const double* U1, const double* U2, const signed char* v, double* ll, double* P1,
+                         double* P2, double* work) {
+  double* e = work;
+  double* lg = work + n;
+  for (int q = 0; q < n; ++q) e[q] = -std::fabs(U1[q] - U2[q]);
+  for (int q = 0; q < n; ++q) e[q] = std::exp(e[q]);
+  for (int q = 0; q < n; ++q) lg[q] = std::log(1.0 + e[q]);
+  for (int q = 0; q < n; ++q) {
+    const double d = U1[q] - U2[q];
+    double lnS;
+    if (d >= 0) {
+      lnS = U1[q] + lg[q];
+      P1[q] = 1.0 / (1.0 + e[q]);
+      P2[q] = e[q] * P1[q];
+    } else {
+      lnS = U2[q] + lg[q];
+      P2[q] = 1.0 / (1.0 + e[q]);
+      P1[q] = e[q] * P2[q];
+    }
+    ll[q] = (v[q] == 1 ? U1[q] : U2[q]) - lnS;
+  }
+}
+
 }  // namespace spatialfit
