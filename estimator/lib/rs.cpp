@@ -40,19 +40,29 @@ class RotationLog {
     int rows = n;
     if (threads > 1 && n >= 64) rows = std::max(32, ((n + 2 * threads - 1) / (2 * threads) + 7) / 8 * 8);
     const int blocks = (n + rows - 1) / rows;
-    auto apply = [&](int b, int) {
-      const int r0 = (b - 1) * rows, r1 = std::min(n, r0 + rows);
+    if (static_cast<int>(work_.size()) < threads) work_.resize(threads);
+    auto apply = [&](int b, int worker) {
+      const int r0 = (b - 1) * rows, len = std::min(n, r0 + rows) - r0;
+      // The block's rows are copied out to the worker's own buffer: rows of
+      // one matrix on several cores slow each other down even when no cache
+      // line is shared.
+      std::vector<double>& w = work_[worker];
+      w.resize(static_cast<size_t>(len) * n);
+      for (int col = 0; col < n; ++col)
+        std::copy_n(z_->col(col).data() + r0, len, w.data() + static_cast<size_t>(col) * len);
       for (size_t q = 0; q < k_.size(); ++q) {
-        double* x = z_->col(k_[q]).data();
-        double* y = z_->col(k_[q] + 1).data();
+        double* x = w.data() + static_cast<size_t>(k_[q]) * len;
+        double* y = x + len;
         const double c = c_[q], s = s_[q];
         // Z := Z G on columns k and k+1.
-        for (int r = r0; r < r1; ++r) {
+        for (int r = 0; r < len; ++r) {
           const double xi = x[r], yi = y[r];
           x[r] = c * xi + -s * yi;
           y[r] = s * xi + c * yi;
         }
       }
+      for (int col = 0; col < n; ++col)
+        std::copy_n(w.data() + static_cast<size_t>(col) * len, len, z_->col(col).data() + r0);
     };
     if (pool_ && blocks > 1)
       pool_->forEach(blocks, apply);
@@ -64,11 +74,12 @@ class RotationLog {
   }
 
  private:
-  static constexpr size_t kChunk = 8192;
+  static constexpr size_t kChunk = 65536;
   Eigen::MatrixXd* z_;
   Pool* pool_;
   std::vector<int> k_;
   std::vector<double> c_, s_;
+  std::vector<std::vector<double>> work_;  // per worker
 };
 
 // One implicit symmetric QR step with the Wilkinson shift on the unreduced
@@ -114,8 +125,38 @@ constexpr int kMaxIterations = 30;  // per eigenvalue
 
 }  // namespace
 
-int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* pool) {
-  const Eigen::Index n = a.rows();
+namespace {
+
+// A matrix scaled into [-1, 1] against over- and underflow and reduced to
+// tridiagonal form (d, e), with the orthogonal factor in mat when vectors
+// are wanted.
+struct Reduced {
+  Eigen::Index n = 0;
+  bool vectors = false;
+  Eigen::MatrixXd mat;
+  Eigen::VectorXd d, e;
+  double scale = 1.0;
+};
+
+Reduced reduce(const Eigen::MatrixXd& a, bool vectors) {
+  Reduced r;
+  r.n = a.rows();
+  r.vectors = vectors;
+  if (r.n < 2) return r;
+  r.mat = a.triangularView<Eigen::Lower>();
+  r.scale = r.mat.cwiseAbs().maxCoeff();
+  if (r.scale == 0.0) r.scale = 1.0;
+  r.mat.triangularView<Eigen::Lower>() /= r.scale;
+  r.d.resize(r.n);
+  r.e.resize(r.n - 1);
+  Eigen::VectorXd hcoeffs(r.n - 1);
+  Eigen::internal::tridiagonalization_inplace(r.mat, r.d, r.e, hcoeffs, vectors);
+  return r;
+}
+
+// The QL sweeps, the ordering and the signs.
+int finish(Reduced& r, const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* pool) {
+  const Eigen::Index n = r.n;
   if (n == 0) {
     w.resize(0);
     if (z) z->resize(0, 0);
@@ -127,15 +168,9 @@ int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* p
     if (z) *z = Eigen::MatrixXd::Ones(1, 1);
     return 0;
   }
-  // Scaled into [-1, 1] against over- and underflow, reduced to tridiagonal
-  // form (with the orthogonal factor when vectors are wanted).
-  Eigen::MatrixXd mat = a.triangularView<Eigen::Lower>();
-  double scale = mat.cwiseAbs().maxCoeff();
-  if (scale == 0.0) scale = 1.0;
-  mat.triangularView<Eigen::Lower>() /= scale;
-  Eigen::VectorXd d(n), e(n - 1), hcoeffs(n - 1);
-  Eigen::internal::tridiagonalization_inplace(mat, d, e, hcoeffs, z != nullptr);
-
+  Eigen::VectorXd& d = r.d;
+  Eigen::VectorXd& e = r.e;
+  Eigen::MatrixXd& mat = r.mat;
   RotationLog log(z ? &mat : nullptr, pool);
   const double tiny = (std::numeric_limits<double>::min)();
   const double precisionInv = 1.0 / std::numeric_limits<double>::epsilon();
@@ -175,7 +210,7 @@ int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* p
       if (z) mat.col(i).swap(mat.col(k + i));
     }
   }
-  w = d * scale;
+  w = d * r.scale;
   if (z) {
     *z = std::move(mat);
     for (Eigen::Index k = 0; k < n; ++k) {
@@ -193,6 +228,26 @@ int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* p
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* pool) {
+  Reduced r = reduce(a, z != nullptr);
+  return finish(r, a, w, z, pool);
+}
+
+void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int& ierra, const Eigen::MatrixXd& b,
+         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool) {
+  Reduced ra, rb;
+  pool.forEach(2, [&](int which, int) {
+    if (which == 1)
+      ra = reduce(a, za != nullptr);
+    else
+      rb = reduce(b, zb != nullptr);
+  });
+  ierra = finish(ra, a, wa, za, &pool);
+  ierrb = finish(rb, b, wb, zb, &pool);
 }
 
 }  // namespace spatialfit

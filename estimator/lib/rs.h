@@ -22,4 +22,9 @@ namespace spatialfit {
 // the iteration failed to converge.
 int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* pool = nullptr);
 
+// rs of a and of b, with the two reductions to tridiagonal form side by side;
+// the results are those of two calls of rs.
+void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int& ierra, const Eigen::MatrixXd& b,
+         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool);
+
 }  // namespace spatialfit

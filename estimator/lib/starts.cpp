@@ -94,10 +94,10 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
     for (int k = 0; k < n; ++k) B(i, k) = -0.5 * (sq(i, k) - r(k) - r(i) + g);
 
   const char* kPerf = "(' PERFORMANCE INDEX EIGENVALUE/VECTOR ROUTINE=',3I5,I6)";
-  int ierr = rs(cross, t.ECOV, &t.VCOV, &pool);
-  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierr), O::integer(0)});
-  ierr = rs(B, t.EDIS, &t.VDIS, &pool);
-  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierr), O::integer(0)});
+  int ierrC = 0, ierrB = 0;
+  rs2(cross, t.ECOV, &t.VCOV, ierrC, B, t.EDIS, &t.VDIS, ierrB, pool);
+  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierrC), O::integer(0)});
+  out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierrB), O::integer(0)});
 
   double sumB = t.EDIS.cwiseAbs().sum(), sumC = t.ECOV.cwiseAbs().sum();
   double cumB = 0, cumC = 0;

@@ -124,7 +124,7 @@ TEST(Rs, OrderAndSigns) {
 TEST(Rs, SameBitsOnAnyThreadsAsTheLibrarySolver) {
   // The rotations of the sweeps are applied to row blocks in parallel; the
   // values and vectors must be those of Eigen's own solver, bit for bit,
-  // whatever the number of threads. A random matrix and one of low rank with
+  // whatever the number of threads (the run's results rest on it). A random matrix and one of low rank with
   // repeated eigenvalues.
   std::mt19937 g(5);
   std::uniform_real_distribution<double> u(-1, 1);
@@ -160,4 +160,15 @@ TEST(Rs, SameBitsOnAnyThreadsAsTheLibrarySolver) {
       EXPECT_TRUE((w2.array() == es.eigenvalues().array()).all());
     }
   }
+  // Two at once: the same as one after the other.
+  Eigen::VectorXd wa, wb, va, vb;
+  Eigen::MatrixXd za, zb, ya, yb;
+  int ea = -1, eb = -1;
+  rs2(mats[0], wa, &za, ea, mats[1], wb, &zb, eb, many);
+  ASSERT_EQ(ea, 0);
+  ASSERT_EQ(eb, 0);
+  rs(mats[0], va, &ya);
+  rs(mats[1], vb, &yb);
+  EXPECT_TRUE((wa.array() == va.array()).all() && (za.array() == ya.array()).all());
+  EXPECT_TRUE((wb.array() == vb.array()).all() && (zb.array() == yb.array()).all());
 }
