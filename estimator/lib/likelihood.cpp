@@ -11,7 +11,7 @@ namespace spatialfit {
 namespace {
 
 constexpr double kCutoff = -10.0;
-constexpr int kLegBlock = 16;
+constexpr int kLegBlock = 4;
 constexpr int kRun = 256;  // votes per pass of the batched loops
 
 // Utility with the cut-off of small utilities (phases -1, 0, 1).
@@ -43,10 +43,9 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   const float* x = s_.X.col(k);
   const float* zm = s_.ZM.col(k);
   const float* dyn = s_.DYN.col(k);
-  for (int i = lo; i <= hi; ++i) {
-    ll[i] = 0;
-    g[i] = 0;
-  }
+  // The block's sums stay local until the end: neighbouring blocks of other
+  // threads share cache lines of ll and g.
+  double sumLL[kLegBlock] = {}, sumG[kLegBlock] = {};
   // The scale does not enter the exponentials: in phase 0 they come from the
   // table that maxlik fills once for the phase (negative: cut off).
   const bool table = phase == 0 && !scaleExp_.empty();
@@ -91,8 +90,8 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
     }
     voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
     for (int r = 0; r < cnt; ++r) {
-      const int i = who[r], v = vv[r];
-      ll[i] += LL[r];
+      const int i = who[r] - lo, v = vv[r];
+      sumLL[i] += LL[r];
       double r1 = (v == 1 ? 1.0 : 0.0) - P1[r], r2 = (v == 2 ? 1.0 : 0.0) - P2[r];
       double score = 0;
       if (phase == 0) {
@@ -104,7 +103,7 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
         if (!c1[r]) score -= r1 * U1[r] * w * D1[r] * D1[r];
         if (!c2[r]) score -= r2 * U2[r] * w * D2[r] * D2[r];
       }
-      g[i] += score;
+      sumG[i] += score;
     }
     cnt = 0;
   };
@@ -137,6 +136,10 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
     }
   }
   flush();
+  for (int i = lo; i <= hi; ++i) {
+    ll[i] = sumLL[i - lo];
+    g[i] = sumG[i - lo];
+  }
 }
 
 void Estimation::fillScaleExp() {

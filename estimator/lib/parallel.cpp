@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <chrono>
-#include <cstdio>
-namespace spatialfit { double gParTime = 0; long gParCalls = 0; }
-static double T0(){return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 
 namespace spatialfit {
 
@@ -59,10 +55,8 @@ void Pool::workerLoop(int worker) {
   }
 }
 
-struct ParTimer { double t0 = T0(); ~ParTimer() { gParTime += T0() - t0; ++gParCalls; } };
 void Pool::forEach(int n, const std::function<void(int, int)>& fn, int block) {
   if (n <= 0) return;
-  ParTimer ptimer;
   if (threads_ == 1 || n == 1) {
     for (int i = 1; i <= n; ++i) fn(i, 0);
     return;
