@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "errors.h"
 #include "rs.h"
@@ -45,53 +46,76 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   const double overall = totVote > 0 ? static_cast<double>(totYea) / totVote : 0.0;
   out.write2(Listing::kConsole, unit, "(3F10.4)", {O::real(meanP), O::real(meanLeg), O::real(overall)});
 
-  Eigen::MatrixXf Y = Eigen::MatrixXf::Zero(n, m), N = Eigen::MatrixXf::Zero(n, m);
-  Eigen::MatrixXd C(n, m), MC(n, m);
+  // Each legislator's yeas and nays as bit rows: the counts of common votes
+  // and agreements of a pair are counts of common bits.
+  const int words = (m + 63) / 64;
+  std::vector<uint64_t> yeaBits(static_cast<size_t>(n) * words, 0), nayBits(yeaBits.size(), 0);
+  // The centred votes of the common-vote sums; a missing vote adds nothing.
+  Eigen::MatrixXd MC(n, m);
   for (int j = 1; j <= m; ++j) {
     const int* col = s.VOTE.col(j);
+    const uint64_t bit = uint64_t{1} << ((j - 1) % 64);
+    const int w = (j - 1) / 64;
     for (int i = 1; i <= n; ++i) {
       int c = col[i - 1];
-      double cij = c == 0 ? overall - p[j] : (c == 1 ? 1.0 - p[j] : -p[j]);
-      C(i - 1, j - 1) = cij;
-      MC(i - 1, j - 1) = c == 0 ? 0.0 : cij;
-      if (c == 1) Y(i - 1, j - 1) = 1;
-      else if (c != 0) N(i - 1, j - 1) = 1;
+      MC(i - 1, j - 1) = c == 0 ? 0.0 : (c == 1 ? 1.0 - p[j] : -p[j]);
+      if (c == 1)
+        yeaBits[static_cast<size_t>(i - 1) * words + w] |= bit;
+      else if (c != 0)
+        nayBits[static_cast<size_t>(i - 1) * words + w] |= bit;
     }
   }
-  // Counts of common votes and agreements and the sums over common votes, all
-  // as matrix products (exact for the counts).
-  Eigen::MatrixXf agree(n, n), yn(n, n);
+  // The centred vote of legislator i on roll call j, a missing vote counted
+  // at the overall yea share: for pairs without a common vote.
+  auto centred = [&](int i, int j) {
+    int c = s.VOTE(i + 1, j + 1);
+    return c == 0 ? overall - p[j + 1] : (c == 1 ? 1.0 - p[j + 1] : -p[j + 1]);
+  };
   Eigen::MatrixXd cross(n, n);
   const int nblocks = (n + kBlock - 1) / kBlock;
   pool.forEach(nblocks, [&](int b, int) {
     int r0 = (b - 1) * kBlock, rows = std::min(kBlock, n - r0);
-    agree.middleRows(r0, rows).noalias() = Y.middleRows(r0, rows) * Y.transpose();
-    agree.middleRows(r0, rows).noalias() += N.middleRows(r0, rows) * N.transpose();
-    yn.middleRows(r0, rows).noalias() = Y.middleRows(r0, rows) * N.transpose();
     cross.middleRows(r0, rows).noalias() = MC.middleRows(r0, rows) * MC.transpose();
   });
+  MC.resize(0, 0);
   Eigen::MatrixXd sq(n, n);
   t.DIST.resize(n, n);
-  for (int i = 0; i < n; ++i)
+  pool.forEach(n, [&](int row, int) {
+    const int i = row - 1;
+    const uint64_t* yi = &yeaBits[static_cast<size_t>(i) * words];
+    const uint64_t* ni = &nayBits[static_cast<size_t>(i) * words];
     for (int k = 0; k < n; ++k) {
-      double common = static_cast<double>(agree(i, k)) + yn(i, k) + yn(k, i);
+      const uint64_t* yk = &yeaBits[static_cast<size_t>(k) * words];
+      const uint64_t* nk = &nayBits[static_cast<size_t>(k) * words];
+      long agree = 0, common = 0;
+      for (int w = 0; w < words; ++w) {
+        agree += __builtin_popcountll(yi[w] & yk[w]) + __builtin_popcountll(ni[w] & nk[w]);
+        common += __builtin_popcountll((yi[w] | ni[w]) & (yk[w] | nk[w]));
+      }
       if (common >= 1) {
-        double a = agree(i, k) / common;
-        cross(i, k) = cross(i, k) / common;
+        double a = static_cast<double>(agree) / static_cast<double>(common);
+        cross(i, k) = cross(i, k) / static_cast<double>(common);
         sq(i, k) = (1 - a) * (1 - a);
         t.DIST(i + 1, k + 1) = (100.0 - 100.0 * a) * 0.02;
       } else {
-        cross(i, k) = m > 0 ? C.row(i).dot(C.row(k)) / m : 0.0;
+        double dot = 0;
+        if (m > 0) {
+          dot = centred(i, 0) * centred(k, 0);
+          for (int j = 1; j < m; ++j) dot += centred(i, j) * centred(k, j);
+        }
+        cross(i, k) = m > 0 ? dot / m : 0.0;
         sq(i, k) = 0.25;
         t.DIST(i + 1, k + 1) = 1.0;
       }
     }
+  }, 8);
   // Double centring of the squared disagreements.
   Eigen::VectorXd r = sq.rowwise().mean();
   double g = r.mean();
   Eigen::MatrixXd B(n, n);
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < n; ++k) B(i, k) = -0.5 * (sq(i, k) - r(k) - r(i) + g);
+  sq.resize(0, 0);
 
   const char* kPerf = "(' PERFORMANCE INDEX EIGENVALUE/VECTOR ROUTINE=',3I5,I6)";
   int ierrC = 0, ierrB = 0;
