@@ -1,9 +1,35 @@
 #include "parallel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace spatialfit {
+
+namespace {
+
+// How long an idle thread keeps looking for the next call before it sleeps.
+constexpr std::chrono::microseconds kSpin{200};
+
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Spins until ready() or the spin time is over; returns ready().
+template <class Ready>
+bool spinFor(Ready ready) {
+  if (ready()) return true;
+  const auto end = std::chrono::steady_clock::now() + kSpin;
+  for (int k = 1;; ++k) {
+    relax();
+    if (ready()) return true;
+    if (k % 64 == 0 && std::chrono::steady_clock::now() >= end) return ready();
+  }
+}
+
+}  // namespace
 
 Pool::Pool(int threads) : threads_(threads < 1 ? 1 : threads) {
   for (int w = 1; w < threads_; ++w) workers_.emplace_back([this, w] { workerLoop(w); });
@@ -13,26 +39,23 @@ Pool::~Pool() {
   {
     std::lock_guard<std::mutex> lock(mu_);
     quit_ = true;
+    generation_.fetch_add(1, std::memory_order_release);
   }
   wake_.notify_all();
   for (auto& t : workers_) t.join();
 }
 
 void Pool::runShare(int worker) {
-  for (;;) {
-    int begin;
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      if (error_ || next_ > n_) return;
-      begin = next_;
-      next_ += block_;
-    }
-    int end = std::min(n_, begin + block_ - 1);
+  while (!failed_.load(std::memory_order_relaxed)) {
+    const int begin = next_.fetch_add(block_, std::memory_order_relaxed);
+    if (begin > n_) return;
+    const int end = std::min(n_, begin + block_ - 1);
     try {
       for (int i = begin; i <= end; ++i) (*fn_)(i, worker);
     } catch (...) {
       std::lock_guard<std::mutex> lock(mu_);
       if (!error_) error_ = std::current_exception();
+      failed_.store(true, std::memory_order_relaxed);
       return;
     }
   }
@@ -41,16 +64,19 @@ void Pool::runShare(int worker) {
 void Pool::workerLoop(int worker) {
   long seen = 0;
   for (;;) {
-    {
+    if (!spinFor([&] { return generation_.load(std::memory_order_acquire) != seen; })) {
       std::unique_lock<std::mutex> lock(mu_);
-      wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
-      if (quit_) return;
-      seen = generation_;
+      wake_.wait(lock, [&] { return generation_.load(std::memory_order_acquire) != seen; });
     }
-    runShare(worker);
+    seen = generation_.load(std::memory_order_acquire);
     {
       std::lock_guard<std::mutex> lock(mu_);
-      if (--busy_ == 0) done_.notify_all();
+      if (quit_) return;
+    }
+    runShare(worker);
+    if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      std::lock_guard<std::mutex> lock(mu_);
+      done_.notify_all();
     }
   }
 }
@@ -66,17 +92,26 @@ void Pool::forEach(int n, const std::function<void(int, int)>& fn, int block) {
     fn_ = &fn;
     n_ = n;
     block_ = block < 1 ? 1 : block;
-    next_ = 1;
+    next_.store(1, std::memory_order_relaxed);
+    failed_.store(false, std::memory_order_relaxed);
     error_ = nullptr;
-    busy_ = threads_ - 1;
-    ++generation_;
+    busy_.store(threads_ - 1, std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
   }
   wake_.notify_all();
   runShare(0);
-  std::unique_lock<std::mutex> lock(mu_);
-  done_.wait(lock, [&] { return busy_ == 0; });
-  fn_ = nullptr;
-  if (error_) std::rethrow_exception(error_);
+  if (!spinFor([&] { return busy_.load(std::memory_order_acquire) == 0; })) {
+    std::unique_lock<std::mutex> lock(mu_);
+    done_.wait(lock, [&] { return busy_.load(std::memory_order_acquire) == 0; });
+  }
+  std::exception_ptr err;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    fn_ = nullptr;
+    err = error_;
+    error_ = nullptr;
+  }
+  if (err) std::rethrow_exception(err);
 }
 
 int threadsFromEnvironment() {

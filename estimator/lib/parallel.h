@@ -4,8 +4,14 @@
 //
 //   Pool pool(threadsFromEnvironment());
 //   pool.forEach(nrcall, [&](int j, int worker) { estimateRollCall(j, ctx[worker]); });
+//
+// The maximiser of the scale and weight phases calls forEach once per
+// evaluation, a few milliseconds apart: idle workers first spin for a short
+// while on the next call before they go to sleep, so that such calls do not
+// wait for threads to wake up.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -25,6 +31,7 @@ class Pool {
   int threads() const { return threads_; }
   // fn(index, worker) for index = 1..n; worker is 0..threads()-1. The first
   // exception thrown by fn is rethrown here after every worker stopped.
+  // Not reentrant: fn must not call forEach.
   void forEach(int n, const std::function<void(int, int)>& fn, int block = 1);
 
  private:
@@ -35,12 +42,13 @@ class Pool {
   std::vector<std::thread> workers_;
   std::mutex mu_;
   std::condition_variable wake_, done_;
-  long generation_ = 0;
-  int busy_ = 0;
+  std::atomic<long> generation_{0};
+  std::atomic<int> busy_{0};
+  std::atomic<int> next_{1};
+  std::atomic<bool> failed_{false};
   bool quit_ = false;
   const std::function<void(int, int)>* fn_ = nullptr;
   int n_ = 0, block_ = 1;
-  int next_ = 1;
   std::exception_ptr error_;
 };
 
