@@ -396,6 +396,7 @@ void Driver::estimateTrial(int trial) {
     }, 8);
     s.WEIGHT = 0.5f;
   }
+  est.releaseWork();
 
   auto draw = [&](int i, int j) {
     if (s.VOTE(i, j) <= 0) return;

@@ -103,13 +103,18 @@ class Estimation {
   // the midpoint grids); on by default. Switching it off computes everything
   // afresh with the same results, which the tests check.
   void setReuse(bool on) { reuse_ = on; }
+  // Frees the work tables kept from phase to phase (the driver calls it at
+  // the end of a trial, before the next start needs the memory).
+  void releaseWork();
 
  private:
   void rprint(UnitCtx& c, double fval);
   void estimateUnit(UnitCtx& c, int unit);
   void obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g, std::vector<double>& scratch) const;
   void gather(UnitCtx& c, int phase, int unit) const;
-  void fillScaleExp();
+  void obsTermsRuns(int phase, int lo, int hi, const double* p, double* ll, double* g,
+                    std::vector<double>& scratch) const;
+  void buildRuns(int phase);
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
   void candidatePair(int j, double g, double h, double& LA, double& LB) const;
   void buildMidpointGrids();
@@ -123,9 +128,18 @@ class Estimation {
   UnitCtx main_;
   std::vector<UnitCtx> ctx_;
   std::vector<double> obsLL_, obsG_;
-  // Phase 0: exp(e) of every vote's two utilities, which the scale does not
-  // change (negative where the exponent is cut off); empty outside the phase.
-  std::vector<double> scaleExp_;
+  // Phases -1 and 0: each legislator's votes in one run (offsets start),
+  // with their products and, in phase -1, the outcome points, in phase 0
+  // exp(e) of both utilities, which the scale does not change (-1 where the
+  // exponent is cut off). Built by maxlik for its phase, empty outside it.
+  struct LegRuns {
+    int phase = 99;
+    std::vector<size_t> start;
+    std::vector<signed char> v;
+    std::vector<float> up1, up2, o1, o2;
+    std::vector<double> x1, x2;
+  };
+  LegRuns runs_;
   // Modes 2 and 3 of grid2 (midpoint on the right or left extreme): per
   // candidate and legislator the log-probabilities of yea and nay, built
   // once per roll-call phase of dimension 1 (index (m-1) nleg + i-1).

@@ -46,10 +46,6 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   // The block's sums stay local until the end: neighbouring blocks of other
   // threads share cache lines of ll and g.
   double sumLL[kLegBlock] = {}, sumG[kLegBlock] = {};
-  // The scale does not enter the exponentials: in phase 0 they come from the
-  // table that maxlik fills once for the phase (negative: cut off).
-  const bool table = phase == 0 && !scaleExp_.empty();
-  const size_t n = static_cast<size_t>(s_.nleg), half = n * static_cast<size_t>(s_.nrcall);
   scratch.resize(static_cast<size_t>(kRun) * 14);
   double* D1 = scratch.data();
   double* D2 = D1 + kRun;
@@ -68,10 +64,8 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   bool c1[kRun], c2[kRun];
   int cnt = 0;
   auto flush = [&] {
-    if (!table) {
-      for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
-      for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
-    }
+    for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
+    for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
     for (int r = 0; r < cnt; ++r) {
       c1[r] = X1[r] < 0;
       c2[r] = X2[r] < 0;
@@ -114,7 +108,6 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
     const float* up1 = &s_.UPROD(1, j, 1);
     const float* up2 = &s_.UPROD(1, j, 2);
     const double o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
-    const double* E1 = table ? scaleExp_.data() + n * static_cast<size_t>(j - 1) : nullptr;
     for (int i = lo; i <= hi; ++i) {
       int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
@@ -122,16 +115,11 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
       vv[cnt] = static_cast<signed char>(v);
       UP1[cnt] = up1[i - 1];
       UP2[cnt] = up2[i - 1];
-      if (table) {
-        X1[cnt] = E1[i - 1];
-        X2[cnt] = E1[half + i - 1];
-      } else {
-        double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
-        D1[cnt] = d1;
-        D2[cnt] = d2;
-        X1[cnt] = -0.5 * (w * d1) * (w * d1);  // the exponent until flush
-        X2[cnt] = -0.5 * (w * d2) * (w * d2);
-      }
+      double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
+      D1[cnt] = d1;
+      D2[cnt] = d2;
+      X1[cnt] = -0.5 * (w * d1) * (w * d1);  // the exponent until flush
+      X2[cnt] = -0.5 * (w * d2) * (w * d2);
       ++cnt;
     }
   }
@@ -142,28 +130,148 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   }
 }
 
-void Estimation::fillScaleExp() {
+void Estimation::buildRuns(int phase) {
   const int n = s_.nleg, m = s_.nrcall, k = s_.kdim;
-  const size_t half = static_cast<size_t>(n) * static_cast<size_t>(m);
-  scaleExp_.assign(2 * half, -1.0);
+  LegRuns& R = runs_;
+  R.start.assign(static_cast<size_t>(n) + 1, 0);
+  for (int j = 1; j <= m; ++j) {
+    const int* vote = s_.VOTE.col(j);
+    for (int i = 1; i <= n; ++i)
+      if (vote[i - 1] == 1 || vote[i - 1] == 2) ++R.start[i];
+  }
+  for (int i = 1; i <= n; ++i) R.start[i] += R.start[i - 1];
+  const size_t total = R.start[n];
+  // Sized once and kept from phase to phase (every entry is written below):
+  // fresh pages on every phase cost more than the filling.
+  R.v.resize(total);
+  R.up1.resize(total);
+  R.up2.resize(total);
+  if (phase == -1) {
+    R.o1.resize(total);
+    R.o2.resize(total);
+  } else {
+    R.x1.resize(total);
+    R.x2.resize(total);
+  }
   const double w = s_.WEIGHT;
   const float* x = s_.X.col(k);
   const float* zm = s_.ZM.col(k);
   const float* dyn = s_.DYN.col(k);
-  pool_.forEach(m, [&](int j, int) {
-    const int* vote = s_.VOTE.col(j);
-    const double o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
-    double* E1 = scaleExp_.data() + static_cast<size_t>(n) * static_cast<size_t>(j - 1);
-    double* E2 = E1 + half;
-    for (int i = 1; i <= n; ++i) {
-      int v = vote[i - 1];
-      if (v != 1 && v != 2) continue;
-      double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
-      double e1 = -0.5 * (w * d1) * (w * d1), e2 = -0.5 * (w * d2) * (w * d2);
-      if (!(e1 < kCutoff)) E1[i - 1] = std::exp(e1);
-      if (!(e2 < kCutoff)) E2[i - 1] = std::exp(e2);
+  // Blocks of legislators, each walking the roll-call-major tables in order.
+  constexpr int kBlock = 16;
+  pool_.forEach((n + kBlock - 1) / kBlock, [&](int blk, int) {
+    const int lo = (blk - 1) * kBlock + 1, hi = std::min(n, blk * kBlock);
+    size_t cursor[kBlock];
+    for (int i = lo; i <= hi; ++i) cursor[i - lo] = R.start[i - 1];
+    for (int j = 1; j <= m; ++j) {
+      const int* vote = s_.VOTE.col(j);
+      const float* u1 = &s_.UPROD(1, j, 1);
+      const float* u2 = &s_.UPROD(1, j, 2);
+      const float o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
+      for (int i = lo; i <= hi; ++i) {
+        int v = vote[i - 1];
+        if (v != 1 && v != 2) continue;
+        const size_t q = cursor[i - lo]++;
+        R.v[q] = static_cast<signed char>(v);
+        R.up1[q] = u1[i - 1];
+        R.up2[q] = u2[i - 1];
+        if (phase == -1) {
+          R.o1[q] = o1;
+          R.o2[q] = o2;
+        } else {
+          // The scale does not enter the exponentials: taken once for the phase.
+          double d1 = x[i - 1] - static_cast<double>(o1), d2 = x[i - 1] - static_cast<double>(o2);
+          double e1 = -0.5 * (w * d1) * (w * d1), e2 = -0.5 * (w * d2) * (w * d2);
+          R.x1[q] = e1 < kCutoff ? -1.0 : std::exp(e1);
+          R.x2[q] = e2 < kCutoff ? -1.0 : std::exp(e2);
+        }
+      }
     }
-  }, 16);
+  });
+  R.phase = phase;
+}
+
+void Estimation::releaseWork() { runs_ = LegRuns(); }
+
+// obsTerms over the legislators' own runs of votes (buildRuns): the same
+// terms in the same order, without walking the roll-call-major tables.
+void Estimation::obsTermsRuns(int phase, int lo, int hi, const double* p, double* ll, double* g,
+                              std::vector<double>& scratch) const {
+  const double b = phase == 0 ? p[0] : s_.BETA;
+  const double w = phase == -1 ? p[0] : s_.WEIGHT;
+  const float* x = s_.X.col(s_.kdim);
+  const LegRuns& R = runs_;
+  scratch.resize(static_cast<size_t>(kRun) * 12);
+  double* D1 = scratch.data();
+  double* D2 = D1 + kRun;
+  double* X1 = D2 + kRun;  // exp(e), or -1 where e is cut off
+  double* X2 = X1 + kRun;
+  double* U1 = X2 + kRun;
+  double* U2 = U1 + kRun;
+  double* LL = U2 + kRun;
+  double* P1 = LL + kRun;
+  double* P2 = P1 + kRun;
+  double* work = P2 + kRun;  // 2 kRun
+  bool c1[kRun], c2[kRun];
+  for (int i = lo; i <= hi; ++i) {
+    double sumLL = 0, sumG = 0;
+    const size_t first = R.start[i - 1], last = R.start[i];
+    const double xi = x[i - 1];
+    for (size_t q0 = first; q0 < last; q0 += kRun) {
+      const int cnt = static_cast<int>(std::min<size_t>(kRun, last - q0));
+      const float* up1 = R.up1.data() + q0;
+      const float* up2 = R.up2.data() + q0;
+      const signed char* vv = R.v.data() + q0;
+      if (phase == -1) {
+        for (int r = 0; r < cnt; ++r) {
+          D1[r] = xi - static_cast<double>(R.o1[q0 + r]);
+          D2[r] = xi - static_cast<double>(R.o2[q0 + r]);
+          X1[r] = -0.5 * (w * D1[r]) * (w * D1[r]);
+          X2[r] = -0.5 * (w * D2[r]) * (w * D2[r]);
+        }
+        for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
+        for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
+      } else {
+        std::copy_n(R.x1.data() + q0, cnt, X1);
+        std::copy_n(R.x2.data() + q0, cnt, X2);
+      }
+      for (int r = 0; r < cnt; ++r) {
+        const double u1 = up1[r], u2 = up2[r];
+        c1[r] = X1[r] < 0;
+        c2[r] = X2[r] < 0;
+        U1[r] = 0;
+        U2[r] = 0;
+        if (!c1[r]) {
+          U1[r] = b * X1[r] * u1;
+          c1[r] = U1[r] < kCutoff;
+          if (c1[r]) U1[r] = 0;
+        }
+        if (!c2[r]) {
+          U2[r] = b * X2[r] * u2;
+          c2[r] = U2[r] < kCutoff;
+          if (c2[r]) U2[r] = 0;
+        }
+      }
+      voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
+      for (int r = 0; r < cnt; ++r) {
+        const int v = vv[r];
+        const double u1 = up1[r], u2 = up2[r];
+        sumLL += LL[r];
+        double r1 = (v == 1 ? 1.0 : 0.0) - P1[r], r2 = (v == 2 ? 1.0 : 0.0) - P2[r];
+        double score = 0;
+        if (phase == 0) {
+          if (!c1[r]) score += r1 * X1[r] * u1;
+          if (!c2[r]) score += r2 * X2[r] * u2;
+        } else {
+          if (!c1[r]) score -= r1 * U1[r] * w * D1[r] * D1[r];
+          if (!c2[r]) score -= r2 * U2[r] * w * D2[r] * D2[r];
+        }
+        sumG += score;
+      }
+    }
+    ll[i] = sumLL;
+    g[i] = sumG;
+  }
 }
 
 void Estimation::gather(UnitCtx& c, int phase, int unit) const {
@@ -332,9 +440,13 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
     obsLL_.resize(n + 1);
     obsG_.resize(n + 1);
     const int nb = (n + kLegBlock - 1) / kLegBlock;
+    const bool runs = runs_.phase == phase;
     pool_.forEach(nb, [&](int blk, int worker) {
       int lo = (blk - 1) * kLegBlock + 1, hi = std::min(n, blk * kLegBlock);
-      obsTerms(phase, lo, hi, p, obsLL_.data(), obsG_.data(), ctx_[worker].run);
+      if (runs)
+        obsTermsRuns(phase, lo, hi, p, obsLL_.data(), obsG_.data(), ctx_[worker].run);
+      else
+        obsTerms(phase, lo, hi, p, obsLL_.data(), obsG_.data(), ctx_[worker].run);
     });
     for (int i = 1; i <= n; ++i) {
       g[0] = obsG_[i];

@@ -94,10 +94,10 @@ void Estimation::maxlik() {
       c.XCUR[0] = s_.BETA;
     }
     c.nevals = 0;
-    if (phase == 0 && reuse_) fillScaleExp();
+    if (reuse_) buildRuns(phase);
     double fval = 0;
     bhhh(c, fval);
-    std::vector<double>().swap(scaleExp_);
+    runs_.phase = 99;  // the tables stay allocated for the next phase
     rprint(c, fval);
     return;
   }
