@@ -201,7 +201,7 @@ BestCut bestcut(int n, const int* v0, const float* x0, int yeas, int nays) {
   return r;
 }
 
-void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int unit, Listing& out) {
+void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int unit, Listing& out, Pool* pool) {
   const int n = s.nleg;
   const bool flip1 = s.X(polleg1, 1) >= 0;
   const bool flip2 = s.ndim >= 2 && s.X(polleg2, 2) <= 0;
@@ -245,14 +245,15 @@ void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int un
   s.XLEFT2 = sx[std::min(1, n - 1)];
   s.XRIGHT2 = sx[std::max(n - 2, 0)];
 
-  s.nchtot = 0;
-  std::vector<int> v(n);
-  for (int j = 1; j <= s.nrcall; ++j) {
+  // Every roll call on its own (on the pool's threads when given one).
+  std::vector<int> counted(static_cast<size_t>(s.nrcall) + 1, 0);
+  auto cutOne = [&](int j, std::vector<int>& v) {
+    v.resize(n);
     for (int r = 0; r < n; ++r) v[r] = VOTEC(idx[r], j);
     BestCut b = bestcut(n, v.data(), sx.data(), s.YEAS(j), s.NAYS(j));
     int* col = s.VOTE.col(j);
     for (int i = 0; i < n; ++i) {
-      if (col[i] != 0) ++s.nchtot;
+      if (col[i] != 0) ++counted[j];
       if (col[i] == 6) col[i] = 2;
     }
     float z = b.cut;
@@ -261,7 +262,16 @@ void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int un
     s.DYN(j, 1) = b.polarity == 1 ? r : -r;
     s.SAVDYN(j, 1) = s.DYN(j, 1);
     s.SAVZM(j, 1) = z;
+  };
+  if (pool) {
+    std::vector<std::vector<int>> work(pool->threads());
+    pool->forEach(s.nrcall, [&](int j, int worker) { cutOne(j, work[worker]); }, 8);
+  } else {
+    std::vector<int> v;
+    for (int j = 1; j <= s.nrcall; ++j) cutOne(j, v);
   }
+  s.nchtot = 0;
+  for (int j = 1; j <= s.nrcall; ++j) s.nchtot += counted[j];
 }
 
 }  // namespace spatialfit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "listing.h"
+#include "parallel.h"
 #include "state.h"
 
 namespace spatialfit {
@@ -26,8 +27,10 @@ struct BestCut {
 BestCut bestcut(int n, const int* v, const float* x, int yeas, int nays);
 
 // Runs after the start: fixes polarity, scales dimension 1 by its extremes,
-// gives every roll call its starting cut, recodes 6 to 2. Throws RunError
+// gives every roll call its starting cut, recodes 6 to 2 (roll calls on the
+// pool's threads when one is given). Throws RunError
 // when the two extreme legislators coincide on dimension 1.
-void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int unit, Listing& out);
+void recode(State& s, const Table2<int>& VOTEC, int polleg1, int polleg2, int unit, Listing& out,
+            Pool* pool = nullptr);
 
 }  // namespace spatialfit

@@ -268,7 +268,7 @@ void Driver::trialSetupAndStarts(int /*trial*/) {
   buildStarts(s_, sf_.polleg1, sf_.polleg2, *out_, *pool_, st_);
   int dt = stamp(lastStamp_);
   out_->write2(21, c, "(' STARTS   ',I6,I7)", {O::integer(lastStamp_), O::integer(dt)});
-  recode(s_, VOTEC_, sf_.polleg1, sf_.polleg2, s_.lu23, *out_);
+  recode(s_, VOTEC_, sf_.polleg1, sf_.polleg2, s_.lu23, *out_, pool_.get());
   dt = stamp(lastStamp_);
   out_->write2(21, c, "(' RECODE   ',I6,I7)", {O::integer(lastStamp_), O::integer(dt)});
   s_.TSTAMP(1) = lastStamp_;

@@ -349,16 +349,36 @@ double Estimation::candidate(int j, double oYea, double oNay, int upYea, int upN
   const int k = s_.kdim;
   const double b = s_.BETA, w = s_.WEIGHT;
   const int* vote = s_.VOTE.col(j);
+  // The exponentials and vote terms in passes of their own, summed in order.
+  constexpr int kRun = 256;
+  double E1[kRun], E2[kRun], U1[kRun], U2[kRun], LL[kRun], P1[kRun], P2[kRun], work[2 * kRun];
+  signed char vv[kRun];
   double L = 0;
+  int cnt = 0;
+  auto flush = [&] {
+    for (int r = 0; r < cnt; ++r) E1[r] = std::exp(E1[r]);
+    for (int r = 0; r < cnt; ++r) E2[r] = std::exp(E2[r]);
+    for (int r = 0; r < cnt; ++r) {
+      U1[r] = b * E1[r] * U1[r];
+      U2[r] = b * E2[r] * U2[r];
+    }
+    voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
+    for (int r = 0; r < cnt; ++r) L += LL[r];
+    cnt = 0;
+  };
   for (int i = 1; i <= s_.nleg; ++i) {
     int v = vote[i - 1];
     if (v != 1 && v != 2) continue;
     double x = s_.X(i, k);
     double t1 = w * (x - oYea), t2 = w * (x - oNay);
-    double U1 = b * std::exp(-0.5 * t1 * t1) * s_.UPROD(i, j, upYea);
-    double U2 = b * std::exp(-0.5 * t2 * t2) * s_.UPROD(i, j, upNay);
-    L += voteLogProb(U1, U2, v);
+    E1[cnt] = -0.5 * t1 * t1;
+    E2[cnt] = -0.5 * t2 * t2;
+    U1[cnt] = s_.UPROD(i, j, upYea);  // the products until flush
+    U2[cnt] = s_.UPROD(i, j, upNay);
+    vv[cnt] = static_cast<signed char>(v);
+    if (++cnt == kRun) flush();
   }
+  flush();
   return L;
 }
 
