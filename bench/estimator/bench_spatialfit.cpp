@@ -1,6 +1,7 @@
 // Wall time and peak memory of spatialfit on generated sets: one 2-D trial of
 // a House of 440 x 1000 and of a Senate of 100 x 600, and a 10-trial House.
 // Each case runs in its own process so that its peak memory is its own.
+// SPATIALFIT_THREADS sets the number of threads (default: every core).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,8 @@
 
 namespace {
 
-void runCase(const char* name, int n, int m, int trials) {
+// target: the wall time to meet on an eight-core machine (0: none).
+void runCase(const char* name, int n, int m, int trials, double target) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("spatialfit_bench_" + std::to_string(::getpid()) + "_" + name);
   fs::remove_all(dir);
@@ -40,8 +42,10 @@ void runCase(const char* name, int n, int m, int trials) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
-    std::printf("%-28s %4d x %5d, %2d trial(s): %7.3f s wall, peak memory %6.1f MB, threads %d%s\n", name, n, m,
-                trials, secs, ru.ru_maxrss / 1024.0, spatialfit::threadsFromEnvironment(),
+    char goal[64] = "";
+    if (target > 0) std::snprintf(goal, sizeof goal, " (targets %.1f s, 50 MB)", target);
+    std::printf("%-28s %4d x %5d, %2d trial(s): %7.3f s wall, peak memory %6.1f MB, threads %d%s%s\n", name, n, m,
+                trials, secs, ru.ru_maxrss / 1024.0, spatialfit::threadsFromEnvironment(), goal,
                 code == 0 ? "" : " (run failed)");
     std::fflush(stdout);
     _exit(code);
@@ -54,8 +58,8 @@ void runCase(const char* name, int n, int m, int trials) {
 }  // namespace
 
 int main() {
-  runCase("House, one 2-D trial", 440, 1000, 1);
-  runCase("Senate, one 2-D trial", 100, 600, 1);
-  runCase("House, 10 trials", 440, 1000, 10);
+  runCase("House, one 2-D trial", 440, 1000, 1, 0.6);
+  runCase("Senate, one 2-D trial", 100, 600, 1, 0.1);
+  runCase("House, 10 trials", 440, 1000, 10, 0);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 
 #include "clean.h"
 #include "errors.h"
@@ -485,6 +486,11 @@ void Driver::run() {
 }
 
 int runSpatialfit(const RunOptions& opt, std::ostream& err) {
+  // Tables of a megabyte or more are mapped and unmapped on their own. By
+  // default the allocator raises this threshold after the first such table
+  // is freed and keeps later ones in its heap, where the start tables of
+  // each trial and the work tables of the phases pile up.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   try {
     Driver d(opt);
     d.run();

@@ -42,18 +42,13 @@ inline void voteLogProbs(int n, const double* U1, const double* U2, const signed
   for (int q = 0; q < n; ++q) e[q] = -std::fabs(U1[q] - U2[q]);
   for (int q = 0; q < n; ++q) e[q] = std::exp(e[q]);
   for (int q = 0; q < n; ++q) lg[q] = std::log(1.0 + e[q]);
+  // Without branches: which utility is the larger is as good as random.
   for (int q = 0; q < n; ++q) {
-    const double d = U1[q] - U2[q];
-    double lnS;
-    if (d >= 0) {
-      lnS = U1[q] + lg[q];
-      P1[q] = 1.0 / (1.0 + e[q]);
-      P2[q] = e[q] * P1[q];
-    } else {
-      lnS = U2[q] + lg[q];
-      P2[q] = 1.0 / (1.0 + e[q]);
-      P1[q] = e[q] * P2[q];
-    }
+    const bool first = U1[q] - U2[q] >= 0;
+    const double big = 1.0 / (1.0 + e[q]), small = e[q] * big;
+    const double lnS = (first ? U1[q] : U2[q]) + lg[q];
+    P1[q] = first ? big : small;
+    P2[q] = first ? small : big;
     ll[q] = (v[q] == 1 ? U1[q] : U2[q]) - lnS;
   }
 }
