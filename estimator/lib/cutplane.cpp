@@ -19,7 +19,7 @@ constexpr double kAim = 0.01;
 constexpr int kLineSteps = 10;     // steps of cutxi from each start
 constexpr int kNearPlanes = 24;    // nearest planes whose normals a step of cutxi tries
 constexpr int kSearchRounds = 60;  // least-squares planes of each chain of search
-// A misclassified voter is aimed across the cut by this share of the mean
+// A misclassified voter is aimed across the cut by this multiple of the mean
 // distance of the voters on their right side.
 constexpr double kAcross = 2.0;
 
@@ -378,10 +378,6 @@ CutPoint search(const Eigen::MatrixXd& X, const Table2<int>& VOTE, int j, Eigen:
   Xc.rowwise() -= mean;
   const Eigen::JacobiSVD<Eigen::MatrixXd> svd(Xc, Eigen::ComputeThinU | Eigen::ComputeThinV);
 
-  // Each round aims the plane at the voters' signed distances from the
-  // working plane: in the first round the votes alone (-1 yea, +1 nay), then
-  // the present distances with every misclassified voter set just across the
-  // cut. The working plane moves to each round's fit, the best one is kept.
   // Two chains of rounds, one from the present plane and one from the plane
   // fitted to the votes alone (-1 yea, +1 nay). Each round aims the plane at
   // the voters' signed distances from the chain's working plane, with every

@@ -92,9 +92,11 @@ CutSummary legis(int pass, Eigen::MatrixXd& X, const Table2<int>& VOTE, const Ei
 
 // Improves roll call j's normal vector (unit length, yea below cut) by least
 // squares through a singular value decomposition of the voters' centred
-// coordinates: first towards the votes themselves, then towards moving the
-// misclassified voters across the cut. A new normal is kept only when it
-// classifies better; returns the cut of the kept normal.
+// coordinates: rounds that aim the plane at the voters' distances from it
+// with the misclassified voters moved across the cut, starting once from the
+// present plane and once from the plane fitted to the votes themselves. A new
+// normal is kept only when it classifies better; returns the cut of the kept
+// normal.
 CutPoint search(const Eigen::MatrixXd& X, const Table2<int>& VOTE, int j, Eigen::VectorXd& normal, CutPoint current);
 
 // Roll-call step over every roll call: projection on its normal, cut,
