@@ -630,7 +630,7 @@ void frmViewCalls::mnuSpreadsheet_Click() {
 }
 
 void frmViewCalls::mnuText_Click() {
-    neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer"));
+    neighbours::Attachments *a = neighbours::availableAttachments();
     if (!a)
         return;
     a->openTextAttachment(gCongress, 1);
@@ -639,12 +639,12 @@ void frmViewCalls::mnuText_Click() {
 }
 
 void frmViewCalls::mnuAudio_Click() {
-    if (neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer")))
+    if (neighbours::Attachments *a = neighbours::availableAttachments())
         a->openAudioAttachment(1);
 }
 
 void frmViewCalls::mnuPicture_Click() {
-    if (neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("attachment viewer")))
+    if (neighbours::Attachments *a = neighbours::availableAttachments())
         a->openPictureAttachment(1);
 }
 

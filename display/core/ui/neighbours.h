@@ -66,6 +66,7 @@ public:
     virtual void showImport() = 0;       // frmImport, modeless
 };
 
+// Ratings and tracking of legislators.
 class Analyses {
 public:
     virtual ~Analyses() = default;
@@ -73,6 +74,12 @@ public:
     virtual void clearTrackList() = 0;             // touching frmTrack.lstTrack loads it
     virtual void appendTrackLine(const QString &line) = 0;
     virtual void showTrack() = 0;
+};
+
+// The attachment viewer (text, picture, sound of a Congress or a roll call).
+class Attachments {
+public:
+    virtual ~Attachments() = default;
     virtual void openTextAttachment(int congress, int kind) = 0;
     virtual void openAudioAttachment(int kind) = 0;
     virtual void openPictureAttachment(int kind) = 0;
@@ -89,9 +96,11 @@ public:
 
 GeographicMap *geographicMap();
 Analyses *analyses();
+Attachments *attachments();
 IdeologicalMap *ideologicalMap();
 void setGeographicMap(GeographicMap *);
 void setAnalyses(Analyses *);
+void setAttachments(Attachments *);
 void setIdeologicalMap(IdeologicalMap *);
 
 // "The <what> is not available in this version of Tallyscope for Windows." as an error box.
@@ -101,6 +110,7 @@ void NotAvailable(const QString &what);
 //     if (neighbours::GeographicMap *m = neighbours::availableGeographicMap()) m->showImport();
 GeographicMap *availableGeographicMap();         // "geographic map"
 IdeologicalMap *availableIdeologicalMap();       // "ideological map"
-Analyses *availableAnalyses(const QString &what); // the window asked for: "attachment viewer", ...
+Analyses *availableAnalyses(const QString &what); // the window asked for: "rating window", ...
+Attachments *availableAttachments();              // "attachment viewer"
 
 } // namespace neighbours

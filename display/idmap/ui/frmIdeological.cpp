@@ -768,11 +768,11 @@ void frmIdeological::mnuKey_Click() {
 }
 
 namespace {
-neighbours::Analyses *attachments() { return neighbours::availableAnalyses(QStringLiteral("attachment viewer")); }
+neighbours::Attachments *attachments() { return neighbours::availableAttachments(); }
 } // namespace
 
 void frmIdeological::mnuText_Click() {
-    if (neighbours::Analyses *a = attachments()) {
+    if (neighbours::Attachments *a = attachments()) {
         a->openTextAttachment(gCongress, 2);
         if (QFileInfo(dataset::rollCallFile(gCongress, m_header.rollCall, gIsHouse, QStringLiteral(".txt"))).isFile())
             mnuText->setChecked(true);
@@ -780,12 +780,12 @@ void frmIdeological::mnuText_Click() {
 }
 
 void frmIdeological::mnuAudio_Click() {
-    if (neighbours::Analyses *a = attachments())
+    if (neighbours::Attachments *a = attachments())
         a->openAudioAttachment(2);
 }
 
 void frmIdeological::mnuPicture_Click() {
-    if (neighbours::Analyses *a = attachments())
+    if (neighbours::Attachments *a = attachments())
         a->openPictureAttachment(2);
 }
 

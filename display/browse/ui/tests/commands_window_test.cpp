@@ -34,11 +34,14 @@ struct FakeAnalyses : neighbours::Analyses {
     void clearTrackList() override { lines.clear(); ++clears; }
     void appendTrackLine(const QString &l) override { lines << l; }
     void showTrack() override { ++tracks; }
+    int ratings = 0, clears = 0, tracks = 0;
+    QStringList lines;
+};
+
+struct FakeAttachments : neighbours::Attachments {
     void openTextAttachment(int congress, int kind) override { text = {congress, kind}; }
     void openAudioAttachment(int) override {}
     void openPictureAttachment(int) override {}
-    int ratings = 0, clears = 0, tracks = 0;
-    QStringList lines;
     std::pair<int, int> text{0, 0};
 };
 
@@ -103,12 +106,15 @@ TEST(ListCommands, TrackRatingAndTextAttachmentGoToTheAnalyses) {
     // One Congress searched: the text attachment is the Congress's own; the mark follows the file.
     EXPECT_TRUE(v->mnuText->isEnabled());
     EXPECT_FALSE(v->mnuText->isChecked());
+    FakeAttachments attachments;
+    neighbours::setAttachments(&attachments);
     v->mnuText_Click();
-    EXPECT_EQ(analyses.text, std::make_pair(103, 1));
+    EXPECT_EQ(attachments.text, std::make_pair(103, 1));
     EXPECT_FALSE(v->mnuText->isChecked());
     testsupport::writeFile(gHouseDir + "103.txt", "notes");
     v->mnuText_Click();
     EXPECT_TRUE(v->mnuText->isChecked());
+    neighbours::setAttachments(nullptr);
     neighbours::setAnalyses(nullptr);
 }
 

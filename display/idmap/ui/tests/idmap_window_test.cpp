@@ -482,12 +482,8 @@ TEST(IdeologicalMap, ResizingRedrawsAtTheNewSize) {
 }
 
 namespace {
-class FakeAnalyses : public neighbours::Analyses {
+class FakeAttachments : public neighbours::Attachments {
 public:
-    void showRating() override {}
-    void clearTrackList() override {}
-    void appendTrackLine(const QString &) override {}
-    void showTrack() override {}
     void openTextAttachment(int congress, int kind) override { calls << QStringLiteral("text %1 %2").arg(congress).arg(kind); }
     void openAudioAttachment(int kind) override { calls << QStringLiteral("audio %1").arg(kind); }
     void openPictureAttachment(int kind) override { calls << QStringLiteral("picture %1").arg(kind); }
@@ -512,8 +508,8 @@ TEST(IdeologicalMap, AttachmentsOfTheRollCall) {
               QStringLiteral("The attachment viewer is not available in this version of Tallyscope for Windows."));
     EXPECT_FALSE(w->mnuText->isChecked());
 
-    FakeAnalyses viewer;
-    neighbours::setAnalyses(&viewer);
+    FakeAttachments viewer;
+    neighbours::setAttachments(&viewer);
     w->mnuText->trigger();
     EXPECT_FALSE(w->mnuText->isChecked()); // no file yet
     testsupport::writeFile(dataset::rollCallFile(103, 5, true, ".txt"), "notes"); // the user saved one
@@ -524,7 +520,7 @@ TEST(IdeologicalMap, AttachmentsOfTheRollCall) {
     w->mnuAudio->trigger();
     EXPECT_TRUE(w->mnuAudio->isChecked());
     EXPECT_EQ(viewer.calls, (QStringList{"text 103 2", "text 103 2", "text 103 2", "audio 2"}));
-    neighbours::setAnalyses(nullptr);
+    neighbours::setAttachments(nullptr);
 }
 
 TEST(IdeologicalMap, MenuItemsToggleOnceThroughTheirShortcuts) {
