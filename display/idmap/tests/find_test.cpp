@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace idmap;
 
 namespace {
@@ -114,6 +116,49 @@ TEST(FloodFill, SeedOnTheBorderOrOutsideDoesNothing) {
     EXPECT_EQ(r.px, before);
     // Outside the rectangle the fill spreads round it up to the raster's edge.
     EXPECT_EQ(floodFillToBorder(r.view(), 0, 0, 0x000000, 0xFF0000FF), 12 * 8 - 24 - 24);
+}
+
+// Random mazes of border pixels, some of them already in the fill colour: the scan-line fill
+// paints exactly the pixels a plain four-way search from the seed reaches.
+TEST(FloodFill, AgreesWithAPlainFourWaySearch) {
+    std::mt19937 random(17);
+    constexpr uint32_t kBorder = 0xFF000000, kFill = 0xFF336699;
+    for (int trial = 0; trial < 200; ++trial) {
+        const int w = 1 + static_cast<int>(random() % 70), h = 1 + static_cast<int>(random() % 40);
+        std::vector<uint32_t> px(static_cast<size_t>(w * h));
+        for (uint32_t &p : px) {
+            const unsigned r = random() % 10;
+            p = r < 4 ? kBorder : r == 4 ? kFill : 0xFFFFFFFF - r;
+        }
+        const int sx = static_cast<int>(random() % static_cast<unsigned>(w));
+        const int sy = static_cast<int>(random() % static_cast<unsigned>(h));
+        std::vector<uint32_t> expected = px;
+        long reached = 0;
+        if ((px[static_cast<size_t>(sy * w + sx)] & 0xFFFFFF) != 0) {
+            std::vector<char> seen(px.size(), 0);
+            std::vector<std::pair<int, int>> todo{{sx, sy}};
+            seen[static_cast<size_t>(sy * w + sx)] = 1;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                expected[static_cast<size_t>(y * w + x)] = kFill;
+                ++reached;
+                const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto &n : next) {
+                    if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h)
+                        continue;
+                    const size_t i = static_cast<size_t>(n[1] * w + n[0]);
+                    if (!seen[i] && px[i] != kBorder) {
+                        seen[i] = 1;
+                        todo.emplace_back(n[0], n[1]);
+                    }
+                }
+            }
+        }
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(floodFillToBorder({px.data(), w, h, w}, sx, sy, kBorder, kFill), reached);
+        EXPECT_EQ(px, expected);
+    }
 }
 
 TEST(Gis, SearchExpressions) {
