@@ -56,22 +56,36 @@ void checkPoint(const RecordFile &f, int n, const MapPoint &p, PointFileKind kin
 }
 } // namespace
 
-PointFile readPointFile(const QString &path, int count, PointFileKind kind) {
-    PointFile out;
-    if (count <= 0)
-        return out;
+namespace {
+void checkPointCount(const QString &path, int count, PointFileKind kind) {
     if (kind == PointFileKind::FillPoints && count > maplimits::kFillPoints)
         throw DataError(QStringLiteral("The file \"%1\" is to hold %2 fill points; the map takes at most %3.")
                             .arg(path)
                             .arg(count)
                             .arg(maplimits::kFillPoints));
+}
+} // namespace
+
+PointFile readPointFile(const QString &path, int count, PointFileKind kind) {
+    if (count <= 0)
+        return {};
+    checkPointCount(path, count, kind);
     if (!QFileInfo::exists(path)) {
+        PointFile out;
         out.warning = QStringLiteral("The file \"%1\" is missing: its %2 records are left out of the map.")
                           .arg(path)
                           .arg(count);
         return out;
     }
-    const RecordFile f(path, kMapPointLength);
+    return decodePointFile(path, readWholeFile(path), count, kind);
+}
+
+PointFile decodePointFile(const QString &path, const QByteArray &bytes, int count, PointFileKind kind) {
+    PointFile out;
+    if (count <= 0)
+        return out;
+    checkPointCount(path, count, kind);
+    const RecordFile f = RecordFile::fromBytes(path, bytes, kMapPointLength);
     const int present = qMin(count, f.recordCount());
     out.points.reserve(static_cast<size_t>(present));
     for (int n = 1; n <= present; ++n) {

@@ -68,6 +68,8 @@ struct PointFile {
 // Records 1..count of a point file. A missing file, or one shorter than count, gives the
 // records present and a warning; a field outside its limit is a DataError naming file and record.
 PointFile readPointFile(const QString &path, int count, PointFileKind kind);
+// The same over the bytes of a file that exists; `path` names it in messages.
+PointFile decodePointFile(const QString &path, const QByteArray &bytes, int count, PointFileKind kind);
 
 // A region of "mapindex.dat" with its outline from "map.dat".
 struct Region {

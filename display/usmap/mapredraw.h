@@ -8,8 +8,11 @@
 //     const usmap::FillResult f = usmap::RedrawMap(raster, regions, files, votes, selection, wait);
 //     usmap::publishFillPoints(f.fillPoints);
 //
-// Zooming keeps its own view: set it with viewAround() and call RedrawMap again.
+// Zooming keeps its own view: set it with viewAround() and call RedrawMap again. While imported
+// data are shown, RedrawImportMap paints them instead of the votes (gFillPoints stays as the
+// last vote fill left it, for the city insets).
 
+#include "importfill.h"
 #include "mapdrawing.h"
 #include "mapfill.h"
 
@@ -18,5 +21,10 @@ namespace usmap {
 // DrawStates, DrawDistricts, FillAreas and OutlineCities(14), in this order.
 FillResult RedrawMap(MapRaster &raster, const RegionTable &regions, const CongressMap &files, const MapVotes &votes,
                      const StateSelection &selection, Progress &progress);
+
+// DrawStates, DrawDistricts, FillImportAreas and OutlineCities(14).
+ImportFillResult RedrawImportMap(MapRaster &raster, const RegionTable &regions, const CongressMap &files,
+                                 const MapVotes &votes, const ImportMarks &marks, const StateSelection &selection,
+                                 const idmap::ColourScheme &colours, Progress &progress);
 
 } // namespace usmap

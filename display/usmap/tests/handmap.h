@@ -181,7 +181,7 @@ inline idmap::ColourScheme colours() {
     return c;
 }
 
-inline usmap::MapVotes votes(const std::vector<Member> &members, const idmap::ColourScheme &c = colours()) {
+inline usmap::MapVotes mapVotes(const std::vector<Member> &members, const idmap::ColourScheme &c = colours()) {
     NullProgress none;
     return usmap::computeMapVotes(voteData(members), c, none);
 }

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         set.applyPrefixes();
         setImportTables();
-        shown = handmap::votes(fiveMembers());
+        shown = handmap::mapVotes(fiveMembers());
         shown.house.rollCalls = 2;
         // Roll call 2: Yea, Nay, "8", Yea, "0".
         testsupport::writeFile(set.path("house/1.vot"), "11" "25" "38" "42" "50");

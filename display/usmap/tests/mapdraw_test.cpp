@@ -117,7 +117,7 @@ TEST(MapView, ASurfaceWithoutPixelsDrawsAndFillsNothing) {
     Drawn d(1, {}, v);
     EXPECT_TRUE(d.raster.image().isNull());
     EXPECT_EQ(d.raster.pixelAt(960, 40), -1);
-    const FillResult f = d.fill(votes(fiveMembers()));
+    const FillResult f = d.fill(mapVotes(fiveMembers()));
     EXPECT_EQ(f.tallies.yeas[1], 2); // the votes still count
     EXPECT_EQ(d.raster.fillAt(132, 400, kRed), 0);
 }
@@ -160,7 +160,7 @@ TEST(MapDrawing, DistrictProgressEvery500Records) {
 
 TEST(MapDrawing, CityBoxesInTheColourGivenInteriorsKept) {
     Drawn d;
-    d.fill(votes(fiveMembers()));
+    d.fill(mapVotes(fiveMembers()));
     testsupport::RecordingProgress progress;
     OutlineCities(d.raster, {cityBox()}, 14, {}, progress);
     EXPECT_EQ(progress.captions, QStringList{"Outlining Cities"});
@@ -172,7 +172,7 @@ TEST(MapDrawing, CityBoxesInTheColourGivenInteriorsKept) {
 TEST(MapFill, EachMemberPaintsHisDistrictInHisVoteColour) {
     SharedState state;
     Drawn d;
-    const FillResult f = d.fill(votes(fiveMembers()));
+    const FillResult f = d.fill(mapVotes(fiveMembers()));
     EXPECT_EQ(d.at(kS1D1), kRed);
     EXPECT_EQ(d.at(20, 20), kRed); // the whole district, not only the seed
     EXPECT_EQ(d.at(kS1D2), kBlue);
@@ -192,8 +192,8 @@ TEST(MapFill, TwoMembersOnOneSeedTheFirstPaints) {
     const Member yea{"FIRST, F.", 1, 1, '1', seeds(1, kS1D1)};
     const Member nay{"SECOND, S.", 1, 1, '4', seeds(1, kS1D1)};
     Drawn a, b;
-    a.fill(votes({yea, nay}));
-    b.fill(votes({nay, yea}));
+    a.fill(mapVotes({yea, nay}));
+    b.fill(mapVotes({nay, yea}));
     EXPECT_EQ(a.at(kS1D1), kRed);
     EXPECT_EQ(b.at(kS1D1), kBlue);
 }
@@ -211,7 +211,7 @@ TEST(MapFill, AreaCountsPaintOneTwoOrThreeSeeds) {
                                            {-1, {kWhite, kWhite, kWhite}}}) {
         SCOPED_TRACE(c.areaCount);
         Drawn d;
-        d.fill(votes({{"MANY, M.", 1, 1, '1', seeds(c.areaCount, kS1D1, kS1D2, kS1D3)}}));
+        d.fill(mapVotes({{"MANY, M.", 1, 1, '1', seeds(c.areaCount, kS1D1, kS1D2, kS1D3)}}));
         EXPECT_EQ(std::vector<PackedColour>({static_cast<PackedColour>(d.at(kS1D1)),
                                              static_cast<PackedColour>(d.at(kS1D2)),
                                              static_cast<PackedColour>(d.at(kS1D3))}),
@@ -252,14 +252,14 @@ TEST(MapFill, SharedAreaRampOfTheYeaShare) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Drawn d;
-        d.fill(votes(c.members));
+        d.fill(mapVotes(c.members));
         EXPECT_EQ(d.at(kS2D1), c.shared);
         EXPECT_EQ(d.at(kS2D2), kWhite); // the other area of the state is not the shared one
     }
     // A shared seed with x or y 0 is missing: nothing painted.
     for (const QPoint seed : {QPoint(0, 452), QPoint(1200, 0)}) {
         Drawn d;
-        d.fill(votes({{"NOWHERE", 2, 0, '1', seeds(0, seed)}}));
+        d.fill(mapVotes({{"NOWHERE", 2, 0, '1', seeds(0, seed)}}));
         EXPECT_EQ(d.count(kWhite), Drawn().count(kWhite));
     }
 }
@@ -272,7 +272,7 @@ TEST(MapFill, EqualYeaAndNayColoursStillTallyApart) {
     for (int i = 0; i < 8; ++i)
         members.push_back({"SHARED", 2, 0, i < 3 ? '2' : '6', seeds(0, kS2D1)});
     Drawn d;
-    const FillResult f = d.fill(votes(members, same));
+    const FillResult f = d.fill(mapVotes(members, same));
     EXPECT_EQ(f.tallies.yeas[2], 3);
     EXPECT_EQ(f.tallies.nays[2], 5);
     EXPECT_EQ(d.at(kS2D1), InitRampColors()[2]); // 3 of 8, not "all Yea"
@@ -297,7 +297,7 @@ TEST(MapFill, StateOnlyLeavesOtherStatesWhiteAndDrawsNoCityBox) {
     only1.on = true;
     only1.regions[1] = true;
     only1.stateCodes = {1};
-    const MapVotes v = votes(fiveMembers());
+    const MapVotes v = mapVotes(fiveMembers());
     MapRaster raster(SetupMapScale(1, 621, 480));
     NullProgress none;
     RedrawMap(raster, regions(), congressMap(), v, only1, none);
@@ -343,7 +343,7 @@ TEST(MapFill, FillPointColoursOfTheirMembers) {
         {"EVANS, E.", 2, 2, '2', seeds(1, kS2D2)},
     };
     Drawn d;
-    const FillResult f = d.fill(votes(members, c), ctr);
+    const FillResult f = d.fill(mapVotes(members, c), ctr);
     std::vector<int16_t> column5;
     for (const FillPoint &p : f.fillPoints)
         column5.push_back(p.colour);
@@ -365,7 +365,7 @@ TEST(MapFill, ASeedLeftOfAZoomedViewFillsNothing) {
     EXPECT_FLOAT_EQ(zoomed.left, 280.0f);
     Drawn d(1, {}, zoomed);
     EXPECT_EQ(d.at(kS1D1), -1);
-    d.fill(votes({{"ADAMS, A.", 1, 1, '1', seeds(1, kS1D1)}}));
+    d.fill(mapVotes({{"ADAMS, A.", 1, 1, '1', seeds(1, kS1D1)}}));
     EXPECT_EQ(d.at(428, 400), kWhite);
     EXPECT_EQ(d.count(kRed), 0);
 }
@@ -375,7 +375,7 @@ TEST(MapFill, ProgressEvery60Members) {
     std::vector<Member> members(120, Member{"SAME, S.", 1, 1, '1', seeds(1, kS1D1)});
     Drawn d;
     testsupport::RecordingProgress progress;
-    FillAreas(d.raster, votes(members), {}, {}, progress);
+    FillAreas(d.raster, mapVotes(members), {}, {}, progress);
     EXPECT_EQ(progress.captions, QStringList{"Filling Districts"});
     EXPECT_EQ(progress.figures, QStringList({"60", "120"}));
     EXPECT_EQ(progress.percents, std::vector<double>({95.0, 100.0}));

@@ -42,7 +42,7 @@ TEST(MapVotes, EveryDigitGetsItsClassAndColour) {
     std::vector<Member> members;
     for (const auto &c : cases)
         members.push_back({"VOTER, V.", 1, 1, c.digit, seeds(1, kS1D1)});
-    const MapVotes v = votes(members);
+    const MapVotes v = mapVotes(members);
     ASSERT_EQ(v.members.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].digit);
@@ -112,13 +112,13 @@ TEST(MapVotes, CrossTabInOneCongress) {
 
 TEST(MapVotes, LimitsAreRefusedNamingFileAndRecord) {
     std::vector<Member> many(1001, Member{"MANY, M.", 1, 1, '1', seeds(1, kS1D1)});
-    EXPECT_EQ(messageOf([&] { votes(many); }),
+    EXPECT_EQ(messageOf([&] { mapVotes(many); }),
               "The geographic map shows at most 1000 members of a House; the file \"house/1.lcr\" is to hold 1001.");
-    EXPECT_EQ(messageOf([] { votes({{"A", 1, 1, '1', seeds(1, kS1D1)}, {"B", 86, 1, '1', seeds(1, kS1D1)}}); }),
+    EXPECT_EQ(messageOf([] { mapVotes({{"A", 1, 1, '1', seeds(1, kS1D1)}, {"B", 86, 1, '1', seeds(1, kS1D1)}}); }),
               "Record 2 of the file \"house/1.lcr\" is damaged: its state code 86 is outside 1 to 85.");
-    EXPECT_EQ(messageOf([] { votes({{"A", 0, 1, '1', seeds(1, kS1D1), false}}); }),
+    EXPECT_EQ(messageOf([] { mapVotes({{"A", 0, 1, '1', seeds(1, kS1D1), false}}); }),
               "Record 1 of the file \"house/1.lcr\" is damaged: its state code 0 is outside 1 to 85.");
-    EXPECT_EQ(messageOf([] { votes({{"A", 4, 1, '1', seeds(1, kS1D1)}}); }),
+    EXPECT_EQ(messageOf([] { mapVotes({{"A", 4, 1, '1', seeds(1, kS1D1)}}); }),
               "Record 1 of the file \"house/1.lcr\" gives the state code 4, which is not a record of the file "
               "\"main/state.dat\" (3 records).");
     MapVoteData shortVotes = voteData({{"A", 1, 1, '1', seeds(1, kS1D1)}, {"B", 1, 1, '1', seeds(1, kS1D1)}});
