@@ -36,6 +36,13 @@ void MapControlWidget::refresh() {
     update();
 }
 
+void MapControlWidget::setExtent(const usmap::gis::Rectangle &extent) {
+    if (extent.isEmpty())
+        return;
+    m_control.setExtent(extent);
+    refresh();
+}
+
 void MapControlWidget::setMousePointer(int pointer) {
     m_pointer = pointer;
     if (pointer == kHourglassPointer)

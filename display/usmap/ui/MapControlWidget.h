@@ -7,7 +7,7 @@
 // printing on the program's printer.
 //
 //     void frmUSMap::mapUS_MouseDown(int, int, double x, double y) {
-//         if (zoomInPressed) { mapUS->control().setExtent(mapUS->trackRectangle()); mapUS->refresh(); }
+//         if (zoomInPressed) mapUS->setExtent(mapUS->trackRectangle());
 //         else if (panPressed) mapUS->pan();
 //     }
 
@@ -33,6 +33,9 @@ public:
 
     // Redraws the back buffer and shows it.
     void refresh();
+    // The visible extent set and the map redrawn at it (an empty rectangle changes nothing).
+    void setExtent(const usmap::gis::Rectangle &extent);
+    usmap::gis::Rectangle extent() const { return m_control.extent(); }
     // 11 the hourglass, anything else the default arrow.
     void setMousePointer(int pointer);
     int mousePointer() const { return m_pointer; }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace usmap::gis;
 
 namespace {
@@ -66,6 +68,12 @@ TEST_F(MapUS, TracksTheDraggedRectangleAndShowsTheBand) {
     EXPECT_EQ(band, (Rectangle{1, 9, 11, 4}));
     EXPECT_EQ(onBandEdge & 0xFFFFFF, 0x000000u); // the band's top edge over the red square
     EXPECT_EQ(map.shownImage(), map.control().image());
+    // Zoomed to it, grown to the window's shape (x from -1.5 to 13.5, 20 pixels to the unit):
+    // the plain square's right edge (x = 10) is at pixel 230.
+    map.setExtent(band);
+    EXPECT_EQ(map.extent(), (Rectangle{-1.5, 9, 13.5, 4}));
+    EXPECT_EQ(map.control().image().pixel(220, 50) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(map.control().image().pixel(240, 50) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(MapUS, AClickWithoutADragGivesAnEmptyRectangle) {
@@ -97,10 +105,13 @@ TEST_F(MapUS, PanMovesTheMapWithThePointer) {
 }
 
 TEST_F(MapUS, FlashedShapeGetsItsColourBack) {
-    QRgb during = 0;
-    QTimer::singleShot(30, [&] { during = map.shownImage().pixel(50, 50); });
+    std::set<QRgb> seen;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { seen.insert(map.shownImage().pixel(50, 50) & 0xFFFFFF); });
+    sample.start(10);
     map.flashShape(layer->records().shape(), 3);
-    EXPECT_EQ(during & 0xFFFFFF, 0x00FFFFu); // red inverted while it flashes
+    sample.stop();
+    EXPECT_EQ(seen, (std::set<QRgb>{0x00FFFF, 0xFF0000})); // red inverted and back while it flashes
     EXPECT_EQ(map.shownImage(), map.control().image());
     EXPECT_EQ(map.shownImage().pixel(50, 50) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(map.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(50, 50) & 0xFFFFFF, 0xFF0000u);
