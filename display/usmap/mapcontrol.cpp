@@ -49,7 +49,7 @@ Rectangle MapControl::fullExtent() const {
     Rectangle r;
     bool any = false;
     for (const auto &l : m_layers) {
-        if (l->count() == 0 || l->extent().width() < 0)
+        if (!l->hasPoints())
             continue;
         r = any ? r.united(l->extent()) : l->extent();
         any = true;

@@ -100,6 +100,7 @@ std::shared_ptr<Layer> Layer::open(const QString &shapeFile) {
         layer->m_fieldNames.clear();
         layer->m_values.clear();
         layer->m_extent = {};
+        layer->m_hasPoints = false;
     }
     return layer;
 }
@@ -129,7 +130,6 @@ void Layer::read(const QString &shapeFile) {
 
     m_parts.assign(static_cast<size_t>(entities), {});
     m_bounds.assign(static_cast<size_t>(entities), {});
-    bool any = false;
     for (int i = 0; i < entities; ++i) {
         tShapelibMessage.clear();
         const std::unique_ptr<SHPObject, ObjectDestroyer> o(SHPReadObject(shp.get(), i));
@@ -173,8 +173,8 @@ void Layer::read(const QString &shapeFile) {
             parts.push_back(std::move(part));
         }
         m_bounds[static_cast<size_t>(i)] = b;
-        m_extent = any ? m_extent.united(b) : b;
-        any = true;
+        m_extent = m_hasPoints ? m_extent.united(b) : b;
+        m_hasPoints = true;
     }
 
     tShapelibMessage.clear();

@@ -81,7 +81,9 @@ public:
     const QString &name() const { return m_name; }
     int shapeType() const { return m_shapeType; }
     int count() const { return static_cast<int>(m_parts.size()); }
+    // The bounds of all the features; meaningful only when some feature has points.
     Rectangle extent() const { return m_extent; }
+    bool hasPoints() const { return m_hasPoints; }
 
     FillSymbol &symbol() { return m_symbol; }
     const FillSymbol &symbol() const { return m_symbol; }
@@ -121,6 +123,7 @@ private:
 
     QString m_file, m_name, m_error;
     bool m_valid = false;
+    bool m_hasPoints = false;
     int m_shapeType = kPolygonShapes;
     Rectangle m_extent;
     std::vector<Parts> m_parts;
