@@ -86,7 +86,9 @@ void writeDistricts(const QString &path) {
     shapewriter::write(path, shapewriter::kPolygons, {QStringLiteral("DISTRICT")}, features);
 }
 
+// One step untimed first (fonts and caches are set up on first use), then `runs` timed ones.
 std::vector<double> timed(int runs, const std::function<void(int)> &step) {
+    step(runs);
     std::vector<double> t;
     for (int r = 0; r < runs; ++r) {
         const auto start = Clock::now();
