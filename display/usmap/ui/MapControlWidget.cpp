@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -74,10 +75,12 @@ QImage MapControlWidget::shownImage() const {
     return shown;
 }
 
-void MapControlWidget::paintEvent(QPaintEvent *) {
+void MapControlWidget::paintEvent(QPaintEvent *event) {
     QPainter p(this);
-    p.fillRect(rect(), usmap::toQColor(usmap::gis::MapControl::kBackground));
-    p.drawImage(0, 0, shownImage());
+    const QImage shown = shownImage();
+    if (shown.width() < width() || shown.height() < height())
+        p.fillRect(rect(), usmap::toQColor(usmap::gis::MapControl::kBackground));
+    p.drawImage(event->rect(), shown, event->rect());
 }
 
 void MapControlWidget::resizeEvent(QResizeEvent *) { refresh(); }
