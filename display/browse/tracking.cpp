@@ -20,7 +20,9 @@ Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData) 
         result.congress = c;
         result.legislatorCount = size.legislators;
         const std::vector<LegislatorRec> legislators = dataset::readLegislators(c, isHouse, size.legislators, useNewData);
+        int record = 0;
         for (const LegislatorRec &l : legislators) {
+            ++record;
             if (static_cast<int>(result.rows.size()) >= limits::kTracked) {
                 result.full = true;
                 return result;
@@ -35,6 +37,7 @@ Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData) 
             row.name = l.name;
             row.id = l.district;
             row.congress = static_cast<int16_t>(c);
+            row.record = static_cast<int16_t>(record);
             result.rows.push_back(row);
             result.lines.push_back(TrackLine(l.name, states.state(l.stateCode).abbrev, party));
         }

@@ -44,6 +44,7 @@ struct TrackedLegislator {
     QByteArray name; // 1
     int32_t id = 0;  // 2 legislator identifier
     int16_t congress = 0; // 3
+    int16_t record = 0;   // the legislator's record number in the Congress's legislator file
 };
 
 struct PlottedLegislator {
