@@ -3,6 +3,7 @@
 #include "core/ui/frmTallyStartup.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/windowregistry.h"
+#include "analyses/ui/ratingandtracking.h"
 #include "idmap/ui/frmIdeological.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char **argv) {
     // ---- Neighbour registrations: subsystems built beside the core register their windows
     // ---- here (neighbours::setIdeologicalMap(...), neighbours::setGeographicMap(...), ...).
     neighbours::setIdeologicalMap(new IdeologicalMapWindow);
+    neighbours::setAnalyses(new RatingAndTracking);
 
     // ---- End of neighbour registrations.
 

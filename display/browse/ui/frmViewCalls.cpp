@@ -595,10 +595,10 @@ void frmViewCalls::btnTrack_Click() {
     neighbours::Analyses *a = neighbours::availableAnalyses(QStringLiteral("tracking window"));
     if (!a)
         return;
-    a->clearTrackList(); // the list starts empty, in step with the table
-    for (const QByteArray &line : result.lines)
-        a->appendTrackLine(codepage::toUnicode(line));
-    a->showTrack();
+    std::vector<neighbours::Analyses::TrackedLine> lines;
+    for (size_t i = 0; i < result.lines.size(); ++i)
+        lines.push_back({result.lines[i], result.rows[i].congress, result.rows[i].record});
+    a->showTrack(gIsHouse, congresses, lines); // the list starts anew, in step with the table
 }
 
 void frmViewCalls::btnRating_Click() {

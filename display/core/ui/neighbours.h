@@ -5,6 +5,7 @@
 // implementation at start-up; until it does, the accessor returns nullptr and the caller tells the
 // user that the display is not available (see NotAvailable()).
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -69,11 +70,17 @@ public:
 // Ratings and tracking of legislators.
 class Analyses {
 public:
+    // A line of the tracking window's list and the legislator it names.
+    struct TrackedLine {
+        QByteArray text; // in the data's code page
+        int congress = 0;
+        int record = 0;  // record number in the Congress's legislator file
+    };
     virtual ~Analyses() = default;
-    virtual void showRating() = 0;                 // frmRating, modeless, from lstSelected
-    virtual void clearTrackList() = 0;             // touching frmTrack.lstTrack loads it
-    virtual void appendTrackLine(const QString &line) = 0;
-    virtual void showTrack() = 0;
+    virtual void showRating() = 0; // frmRating, modeless, from lstSelected
+    // frmTrack, modeless, its list anew: the chamber and the chosen Congresses of the search
+    // and one line per legislator, as the list window's Track made them.
+    virtual void showTrack(bool isHouse, const std::vector<int> &congresses, const std::vector<TrackedLine> &lines) = 0;
 };
 
 // The attachment viewer (text, picture, sound of a Congress or a roll call).

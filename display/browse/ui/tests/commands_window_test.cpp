@@ -31,11 +31,12 @@ struct FakeMap : neighbours::IdeologicalMap {
 
 struct FakeAnalyses : neighbours::Analyses {
     void showRating() override { ++ratings; }
-    void clearTrackList() override { lines.clear(); ++clears; }
-    void appendTrackLine(const QString &l) override { lines << l; }
-    void showTrack() override { ++tracks; }
-    int ratings = 0, clears = 0, tracks = 0;
-    QStringList lines;
+    void showTrack(bool, const std::vector<int> &, const std::vector<TrackedLine> &l) override {
+        lines = l;
+        ++tracks;
+    }
+    int ratings = 0, tracks = 0;
+    std::vector<TrackedLine> lines;
 };
 
 struct FakeAttachments : neighbours::Attachments {
@@ -96,9 +97,10 @@ TEST(ListCommands, TrackRatingAndTextAttachmentGoToTheAnalyses) {
     neighbours::setAnalyses(&analyses);
     v->btnTrack_Click();
     v->btnTrack_Click(); // a second Track starts from an empty list
-    EXPECT_EQ(analyses.clears, 2);
     EXPECT_EQ(analyses.tracks, 2);
-    EXPECT_EQ(analyses.lines.size(), gTrackedCount);
+    ASSERT_EQ(analyses.lines.size(), static_cast<size_t>(gTrackedCount));
+    EXPECT_EQ(analyses.lines[59].record, 60);
+    EXPECT_EQ(analyses.lines[59].congress, 103);
     EXPECT_EQ(gTrackedCount, 60); // the sample House of the 103rd Congress
     EXPECT_EQ(gTrackedLegislators[1].congress, 103);
     v->btnRating_Click();

@@ -1,0 +1,8 @@
+#pragma once
+// Help context numbers of the rating and tracking windows.
+namespace analyseshelp {
+constexpr int kRating = 5101;
+constexpr int kResults = 5102;
+constexpr int kTrack = 5103;
+constexpr int kTrackRes = 5104;
+} // namespace analyseshelp

@@ -1,0 +1,177 @@
+#include "frmResults.h"
+
+#include "analyseshelp.h"
+#include "ratingwindows.h"
+#include "reportpageprinter.h"
+#include "resultlist.h"
+
+#include "analyses/ratingreport.h"
+#include "dataerror.h"
+#include "messages.h"
+#include "wholefile.h"
+
+#include "core/ui/dialogs.h"
+#include "core/ui/frmWait.h"
+#include "core/ui/help.h"
+#include "core/ui/outputcommands.h"
+#include "core/ui/windowregistry.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QPushButton>
+
+using dialogs::Twips;
+using ratingwindows::place;
+
+namespace {
+QLabel *colouredLabel(QWidget *parent, const char *name, const QColor &colour) {
+    QLabel *l = ratingwindows::label(parent, name, QString());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+frmResults::frmResults(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Rating Results"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ratingwindows::paintBackground(this);
+    setFixedSize(Twips(5265), Twips(5385));
+
+    fraResults = ratingwindows::frame(this, "fraResults", QStringLiteral("Results"));
+    place(fraResults, 120, 120, 3612, 3770);
+    lstResults = new ResultList(fraResults);
+    lstResults->setObjectName(QStringLiteral("lstResults"));
+    lstResults->setToolTip(QStringLiteral(
+        "This lists the legislators in the selected Congresses and their rating on the selected roll calls and criteria."));
+    place(lstResults, 120, 240, 3375, 3345);
+
+    fraInfo = ratingwindows::frame(this, "fraInfo", QStringLiteral("Info"));
+    place(fraInfo, 120, 3960, 3612, 1212);
+    pnlInfo = new QFrame(fraInfo);
+    pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
+    pnlInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    place(pnlInfo, 120, 240, 3375, 855);
+    Label1 = ratingwindows::label(pnlInfo, "Label1", QStringLiteral("High: Low: Average:  "));
+    Label1->setWordWrap(true);
+    place(Label1, 120, 120, 852, 612);
+    lblInfo = colouredLabel(pnlInfo, "lblInfo", Qt::blue);
+    place(lblInfo, 980, 120, 1332, 612);
+    lblNums1 = colouredLabel(pnlInfo, "lblNums1", Qt::red);
+    place(lblNums1, 2400, 120, 320, 612);
+    lblNums2 = colouredLabel(pnlInfo, "lblNums2", QColor(0, 128, 0));
+    place(lblNums2, 2720, 120, 540, 612);
+
+    btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Done"),
+                                QStringLiteral("Click on this button when you have completed examining the rating results."));
+    place(btnOK, 3960, 360, 972, 492);
+    btnSave = dialogs::MakeButton(this, "btnSave", QStringLiteral("&Save"),
+                                  QStringLiteral("Click on this button to save the rating results to a file on a disk drive for "
+                                                 "later perusal."));
+    place(btnSave, 3960, 960, 972, 492);
+    btnPrint = dialogs::MakeButton(this, "btnPrint", QStringLiteral("&Print"),
+                                   QStringLiteral("Click on this button to print out the rating results."));
+    place(btnPrint, 3960, 1560, 972, 492);
+    btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
+    place(btnHelp, 3960, 2160, 972, 492);
+
+    connect(btnOK, &QPushButton::clicked, this, &frmResults::btnOK_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmResults::btnSave_Click);
+    connect(btnPrint, &QPushButton::clicked, this, &frmResults::btnPrint_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &frmResults::btnHelp_Click);
+}
+
+void frmResults::Form_Load() {
+    dialogs::CentreOnScreen(this);
+    show();
+    repaint();
+    lstResults->setFocus();
+}
+
+void frmResults::addRun(ratings::Run run) {
+    std::vector<QByteArray> lines;
+    lines.reserve(run.legislators.size());
+    for (const ratings::Legislator &l : run.legislators)
+        lines.push_back(ratings::resultLine(l));
+    lstResults->appendLines(lines);
+    lblInfo->setText(ratingwindows::labelText(ratings::infoCaption(run.figures)));
+    lblNums1->setText(ratingwindows::labelText(ratings::nums1Caption(run.figures)));
+    lblNums2->setText(ratingwindows::labelText(ratings::nums2Caption(run.figures)));
+    m_runs.push_back(std::move(run));
+}
+
+void frmResults::btnOK_Click() { close(); }
+
+void frmResults::reject() { btnOK_Click(); }
+
+void frmResults::closeEvent(QCloseEvent *event) {
+    if (m_printing) {
+        event->ignore();
+        return;
+    }
+    event->accept(); // not through QDialog's reject(), which is Done here
+}
+
+void frmResults::btnHelp_Click() { ShowHelp(this, analyseshelp::kResults); }
+
+void frmResults::btnSave_Click() {
+    const QString name = dialogs::AskFileName(
+        this, dialogs::SaveRequest(QStringLiteral("Tallyscope Disk Output"),
+                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")},
+                                   QStringLiteral("txt")));
+    if (!name.isEmpty())
+        SaveTo(name);
+}
+
+bool frmResults::SaveTo(const QString &fileName) {
+    QString error;
+    if (!WriteWholeFile(fileName, ratings::reportBytes(m_runs), &error)) {
+        ShowError(ErrorWhile(error, QStringLiteral("saving")));
+        return false;
+    }
+    ShowSavedMessage(fileName);
+    return true;
+}
+
+void frmResults::btnPrint_Click() {
+    if (dialogs::AskPrint(this, ProgramPrinter()))
+        PrintOn(ProgramPrinter());
+}
+
+bool frmResults::PrintOn(QPagedPaintDevice &device) {
+    if (m_printing)
+        return false;
+    m_printing = true;
+    const std::vector<ratings::Run> copy = m_runs; // what is printed, whatever happens meanwhile
+    frmWait *wait = Form<frmWait>();
+    const int height = wait->height();
+    wait->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
+    wait->resize(wait->width(), height + Twips(1000));
+    wait->showAndRepaint();
+    QString error;
+    {
+        WaitProgress progress;
+        ReportPagePrinter printer(device);
+        try {
+            ratings::PrintReport(copy, printer, progress);
+        } catch (const DataError &e) {
+            error = e.message();
+        } catch (const std::exception &e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+    }
+    HideWait();
+    if (FormLoaded<frmWait>())
+        Form<frmWait>()->resize(Form<frmWait>()->width(), height);
+    m_printing = false;
+    if (!error.isEmpty()) {
+        ShowError(ErrorWhile(error, QStringLiteral("printing")));
+        return false;
+    }
+    return true;
+}

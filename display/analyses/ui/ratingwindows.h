@@ -1,0 +1,26 @@
+#pragma once
+// What the rating and tracking windows share: their background colour, placement in twips and
+// named controls.
+
+#include <QByteArray>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ratingwindows {
+
+// RGB(219, 214, 208) behind the window and its frames.
+void paintBackground(QWidget *window);
+// Places w at (left, top) with (width, height), all in twips, inside its parent.
+void place(QWidget *w, int left, int top, int width, int height);
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption);
+QLabel *label(QWidget *parent, const char *name, const QString &caption);
+// A caption whose lines are separated by carriage returns, as a label shows it.
+QString labelText(const QByteArray &caption);
+// A results window that is printing takes no new run: a beep, and true.
+bool refuseWhilePrinting(bool printing);
+
+} // namespace ratingwindows
