@@ -3,6 +3,7 @@
 #include "analyseshelp.h"
 #include "frmResults.h"
 #include "ratingwindows.h"
+#include "tabcolumns.h"
 
 #include "codepage.h"
 #include "dataerror.h"
@@ -38,6 +39,7 @@ frmRating::frmRating(QWidget *parent) : QDialog(parent) {
         "This lists the selected roll calls, with the current 'positive' vote setting to the left of each roll call. "
         "Double-click to toggle (reverse) the setting on each roll call."));
     place(lstRating, 120, 240, 6735, 3540);
+    lstRating->setItemDelegate(new TabColumnsDelegate({7, 17}, lstRating));
 
     btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Start"),
                                 QStringLiteral("Click on this button to calculate legislator ratings based on your desired settings."),

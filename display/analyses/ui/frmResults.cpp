@@ -2,6 +2,7 @@
 
 #include "analyseshelp.h"
 #include "ratingwindows.h"
+#include "tabcolumns.h"
 #include "reportpageprinter.h"
 #include "resultlist.h"
 
@@ -50,6 +51,7 @@ frmResults::frmResults(QWidget *parent) : QDialog(parent) {
     lstResults->setToolTip(QStringLiteral(
         "This lists the legislators in the selected Congresses and their rating on the selected roll calls and criteria."));
     place(lstResults, 120, 240, 3375, 3345);
+    lstResults->setItemDelegate(new TabColumnsDelegate({18}, lstResults));
 
     fraInfo = ratingwindows::frame(this, "fraInfo", QStringLiteral("Info"));
     place(fraInfo, 120, 3960, 3612, 1212);
@@ -57,8 +59,8 @@ frmResults::frmResults(QWidget *parent) : QDialog(parent) {
     pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
     pnlInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     place(pnlInfo, 120, 240, 3375, 855);
-    Label1 = ratingwindows::label(pnlInfo, "Label1", QStringLiteral("High: Low: Average:  "));
-    Label1->setWordWrap(true);
+    // "High: Low: Average:" wrapped into its three lines, as its narrow place shows it.
+    Label1 = ratingwindows::label(pnlInfo, "Label1", QStringLiteral("High:\nLow:\nAverage:"));
     place(Label1, 120, 120, 852, 612);
     lblInfo = colouredLabel(pnlInfo, "lblInfo", Qt::blue);
     place(lblInfo, 980, 120, 1332, 612);
@@ -66,6 +68,8 @@ frmResults::frmResults(QWidget *parent) : QDialog(parent) {
     place(lblNums1, 2400, 120, 320, 612);
     lblNums2 = colouredLabel(pnlInfo, "lblNums2", QColor(0, 128, 0));
     place(lblNums2, 2720, 120, 540, 612);
+    for (QLabel *l : {Label1, lblInfo, lblNums1, lblNums2})
+        l->setFont(QFont(QStringLiteral("Arial"), 8));
 
     btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Done"),
                                 QStringLiteral("Click on this button when you have completed examining the rating results."));
@@ -102,6 +106,15 @@ void frmResults::addRun(ratings::Run run) {
     lblInfo->setText(ratingwindows::labelText(ratings::infoCaption(run.figures)));
     lblNums1->setText(ratingwindows::labelText(ratings::nums1Caption(run.figures)));
     lblNums2->setText(ratingwindows::labelText(ratings::nums2Caption(run.figures)));
+    // Names, counts and ratings wider than their places (long names, five-digit counts)
+    // push the next label to the right instead of being cut.
+    const int info = qMax(Twips(1332), lblInfo->sizeHint().width());
+    lblInfo->resize(info, lblInfo->height());
+    lblNums1->move(qMax(Twips(2400), lblInfo->x() + info + 4), lblNums1->y());
+    const int nums1 = qMax(Twips(320), lblNums1->sizeHint().width());
+    lblNums1->resize(nums1, lblNums1->height());
+    lblNums2->move(qMax(Twips(2720), lblNums1->x() + nums1 + 2), lblNums2->y());
+    lblNums2->resize(qMax(Twips(540), lblNums2->sizeHint().width()), lblNums2->height());
     m_runs.push_back(std::move(run));
 }
 

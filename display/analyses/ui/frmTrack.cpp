@@ -3,6 +3,7 @@
 #include "analyseshelp.h"
 #include "frmTrackRes.h"
 #include "ratingwindows.h"
+#include "tabcolumns.h"
 
 #include "codepage.h"
 #include "dataerror.h"
@@ -36,6 +37,7 @@ frmTrack::frmTrack(QWidget *parent) : QDialog(parent) {
     lstTrack->setToolTip(QStringLiteral("This lists all legislators in the selected Congress(es). Select the ones you want to "
                                         "track, then click OK."));
     place(lstTrack, 120, 240, 4335, 3540);
+    lstTrack->setItemDelegate(new TabColumnsDelegate({16, 21}, lstTrack));
 
     btnStart = dialogs::MakeButton(this, "btnStart", QStringLiteral("Start"),
                                    QStringLiteral("Click on this button to track the votes of the selected legislator(s) on the "

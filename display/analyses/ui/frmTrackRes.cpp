@@ -2,6 +2,7 @@
 
 #include "analyseshelp.h"
 #include "ratingwindows.h"
+#include "tabcolumns.h"
 #include "reportpageprinter.h"
 #include "resultlist.h"
 
@@ -40,6 +41,7 @@ frmTrackRes::frmTrackRes(QWidget *parent) : QDialog(parent) {
     lstTrackRes->setObjectName(QStringLiteral("lstTrackRes"));
     lstTrackRes->setToolTip(QStringLiteral("This lists the votes of the selected legislator(s) on the list of selected roll calls."));
     place(lstTrackRes, 120, 240, 6735, 3735);
+    lstTrackRes->setItemDelegate(new TabColumnsDelegate({7, 17}, lstTrackRes));
 
     btnDone = dialogs::MakeButton(this, "btnDone", QStringLiteral("Done"),
                                   QStringLiteral("Click on this button when you have completed examining the legislator track "
@@ -62,8 +64,8 @@ frmTrackRes::frmTrackRes(QWidget *parent) : QDialog(parent) {
     pnlNums->setToolTip(QStringLiteral("This lists the number of yea, nay, and unavailable votes for the legislator(s) on the "
                                        "selected roll calls."));
     place(pnlNums, 7320, 3480, 1092, 852);
-    Label1 = ratingwindows::label(pnlNums, "Label1", QStringLiteral("Yea: Nay: n/a: "));
-    Label1->setWordWrap(true);
+    // "Yea: Nay: n/a:" wrapped into its three lines, as its narrow place shows it.
+    Label1 = ratingwindows::label(pnlNums, "Label1", QStringLiteral("Yea:\nNay:\nn/a:"));
     place(Label1, 60, 120, 480, 612);
     lblNums = ratingwindows::label(pnlNums, "lblNums", QString());
     QPalette blue = lblNums->palette();
