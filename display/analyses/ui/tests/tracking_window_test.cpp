@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,15 @@ TEST(TrackingResults, APdfPrintoutWithAStaleCancelFlagPrintsEveryLine) {
     ASSERT_EQ(r->lstTrackRes->count(), 3 * 8 + 2); // more than 15: the loop yields
     const int height = Form<frmWait>()->height();
     gCancelRequested = true;
+    // While the printout lets queued events run, the results window neither closes nor takes
+    // another run.
+    bool closedWhilePrinting = true;
+    size_t runsWhilePrinting = 0;
+    QTimer::singleShot(0, [&] {
+        closedWhilePrinting = r->close();
+        w->btnStart_Click();
+        runsWhilePrinting = r->runs().size();
+    });
     QTemporaryDir out;
     const QString pdf = out.path() + "/track.pdf";
     {
@@ -206,6 +216,10 @@ TEST(TrackingResults, APdfPrintoutWithAStaleCancelFlagPrintsEveryLine) {
         printer.setOutputFileName(pdf);
         ASSERT_TRUE(r->PrintOn(printer));
     }
+    EXPECT_FALSE(closedWhilePrinting);
+    EXPECT_EQ(runsWhilePrinting, 1u);
+    ASSERT_TRUE(FormLoaded<frmTrackRes>());
+    EXPECT_EQ(r->lstTrackRes->count(), 3 * 8 + 2);
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join('|').toStdString();
     EXPECT_FALSE(gCancelRequested);
     EXPECT_EQ(Form<frmWait>()->height(), height);
