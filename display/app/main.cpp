@@ -1,5 +1,6 @@
 // tallyscope: the windowed program. Creating the main window runs the whole start-up; a missing
 // or damaged preference file ends the program after its message.
+#include "analyses/ui/attachviewer.h"
 #include "core/ui/frmTallyStartup.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/windowregistry.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
     // ---- here (neighbours::setIdeologicalMap(...), neighbours::setGeographicMap(...), ...).
     neighbours::setIdeologicalMap(new IdeologicalMapWindow);
     neighbours::setAnalyses(new RatingAndTracking);
+    neighbours::setAttachments(new AttachmentViewer);
 
     // ---- End of neighbour registrations.
 

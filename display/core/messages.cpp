@@ -30,6 +30,7 @@ void ShowSavedMessage(const QString &fileName) {
     ShowMessage(QString::fromLatin1(messages::kOutputTitle),
                 QStringLiteral("Output operation was successful. ") + QChar(13) + QStringLiteral("File saved as ") + fileName);
 }
+MessageSink::Answer AskYesNoCancel(const QString &text) { return current->ask(QString::fromLatin1(messages::kProgramTitle), text); }
 QString ErrorWhile(const QString &what, const QString &activity) {
     return QStringLiteral("An error (") + what + QStringLiteral(") has occurred while ") + activity + QLatin1Char('.');
 }

@@ -10,6 +10,13 @@ public:
     virtual void error(const QString &text) = 0;                          // beep + "Tallyscope Error"
     virtual void message(const QString &title, const QString &text) = 0; // OK box, no icon
     virtual bool confirm(const QString &title, const QString &text) = 0; // OK / Cancel, question icon
+    enum class Answer { Yes, No, Cancel };
+    // Yes / No / Cancel, question icon. Sinks that do not ask answer Cancel (nothing is lost).
+    virtual Answer ask(const QString &title, const QString &text) {
+        (void)title;
+        (void)text;
+        return Answer::Cancel;
+    }
 };
 
 // The sink in use; nullptr restores the default, which writes to standard error and answers
@@ -20,6 +27,8 @@ MessageSink &messageSink();
 void ShowError(const QString &text);
 void ShowMessage(const QString &title, const QString &text);
 void ShowSavedMessage(const QString &fileName);
+// A Yes / No / Cancel question titled "Tallyscope for Windows".
+MessageSink::Answer AskYesNoCancel(const QString &text);
 // "An error (" + what + ") has occurred while " + activity + "."
 QString ErrorWhile(const QString &what, const QString &activity);
 

@@ -85,11 +85,11 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-// Captures every message box; confirm() answers with `confirmAnswer`.
+// Captures every message box; confirm() answers with `confirmAnswer`, ask() with `askAnswer`.
 class RecordingSink : public MessageSink {
 public:
     struct Message {
-        QString kind; // "error", "message" or "confirm"
+        QString kind; // "error", "message", "confirm" or "ask"
         QString title;
         QString text;
     };
@@ -101,6 +101,10 @@ public:
         messages.push_back({"confirm", title, text});
         return confirmAnswer;
     }
+    Answer ask(const QString &title, const QString &text) override {
+        messages.push_back({"ask", title, text});
+        return askAnswer;
+    }
     QStringList texts() const {
         QStringList out;
         for (const auto &m : messages)
@@ -109,6 +113,7 @@ public:
     }
     std::vector<Message> messages;
     bool confirmAnswer = true;
+    Answer askAnswer = Answer::Cancel;
 };
 
 class RecordingProgress : public Progress {

@@ -1,5 +1,7 @@
 #include "samplegen.h"
 
+#include "sampleattachments.h"
+
 #include "bytecursor.h"
 #include "cell.h"
 #include "codepage.h"
@@ -842,6 +844,7 @@ Summary writeDataSet(const QString &root, const Options &o) {
     }
     writeBytes(root + "/main/houses.dat", houses);
     writeBytes(root + "/main/senates.dat", senates);
+    writeAttachments(root, summary.houses, summary.senates);
     return summary;
 }
 

@@ -280,6 +280,8 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
 }
 
 void frmViewCalls::testAttachments() {
+    m_congress = gCongress;
+    m_isHouse = gIsHouse;
     if (gSelCongressCount != 1) {
         mnuText->setEnabled(false);
         mnuAudio->setEnabled(false);
@@ -633,19 +635,19 @@ void frmViewCalls::mnuText_Click() {
     neighbours::Attachments *a = neighbours::availableAttachments();
     if (!a)
         return;
-    a->openTextAttachment(gCongress, 1);
-    if (QFileInfo::exists(dataset::congressFile(gCongress, gIsHouse, QStringLiteral(".txt"))))
+    a->openTextAttachment(m_congress, m_isHouse, 1, 0);
+    if (QFileInfo::exists(dataset::congressFile(m_congress, m_isHouse, QStringLiteral(".txt"))))
         mnuText->setChecked(true);
 }
 
 void frmViewCalls::mnuAudio_Click() {
     if (neighbours::Attachments *a = neighbours::availableAttachments())
-        a->openAudioAttachment(1);
+        a->openAudioAttachment(m_congress, m_isHouse, 1, 0);
 }
 
 void frmViewCalls::mnuPicture_Click() {
     if (neighbours::Attachments *a = neighbours::availableAttachments())
-        a->openPictureAttachment(1);
+        a->openPictureAttachment(m_congress, m_isHouse, 1, 0);
 }
 
 void frmViewCalls::mnuEditBookmarks_Click() { Form<frmBookmark>()->show(); }

@@ -134,4 +134,8 @@ private:
 
     SelectionQueue m_queue;
     bool m_filtering = false;
+    // The Congress this list was searched in, whose attachments its menus open (the maps and
+    // Track change gCongress meanwhile).
+    int m_congress = 0;
+    bool m_isHouse = true;
 };

@@ -28,6 +28,18 @@ bool BoxMessageSink::confirm(const QString &title, const QString &text) {
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+MessageSink::Answer BoxMessageSink::ask(const QString &title, const QString &text) {
+    switch (QMessageBox::question(QApplication::activeWindow(), title, forDisplay(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void InstallMessageBoxes() {
     static BoxMessageSink sink;
     SetMessageSink(&sink);

@@ -8,6 +8,7 @@ public:
     void error(const QString &text) override;
     void message(const QString &title, const QString &text) override;
     bool confirm(const QString &title, const QString &text) override;
+    Answer ask(const QString &title, const QString &text) override;
 };
 
 // Installs BoxMessageSink for the rest of the run.

@@ -83,13 +83,17 @@ public:
     virtual void showTrack(bool isHouse, const std::vector<int> &congresses, const std::vector<TrackedLine> &lines) = 0;
 };
 
-// The attachment viewer (text, picture, sound of a Congress or a roll call).
+// The attachment viewer (text, picture, sound of a Congress or a roll call). Each opener shows the
+// attachment window modeless and returns at once. The caller names what it shows: the Congress and
+// chamber, kind 1 for the Congress's own attachment (the list window) or kind 2 for that of roll
+// call `rollCall` (the maps pass the roll call of their header; `rollCall` is not read for kind 1).
+// Callers test whether the file exists; the openers do not (a missing text starts empty).
 class Attachments {
 public:
     virtual ~Attachments() = default;
-    virtual void openTextAttachment(int congress, int kind) = 0;
-    virtual void openAudioAttachment(int kind) = 0;
-    virtual void openPictureAttachment(int kind) = 0;
+    virtual void openTextAttachment(int congress, bool isHouse, int kind, int rollCall) = 0;
+    virtual void openAudioAttachment(int congress, bool isHouse, int kind, int rollCall) = 0;
+    virtual void openPictureAttachment(int congress, bool isHouse, int kind, int rollCall) = 0;
 };
 
 // The ideological map window as the list window and the geographic map reach it.

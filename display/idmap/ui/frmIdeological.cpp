@@ -773,20 +773,20 @@ neighbours::Attachments *attachments() { return neighbours::availableAttachments
 
 void frmIdeological::mnuText_Click() {
     if (neighbours::Attachments *a = attachments()) {
-        a->openTextAttachment(gCongress, 2);
-        if (QFileInfo(dataset::rollCallFile(gCongress, m_header.rollCall, gIsHouse, QStringLiteral(".txt"))).isFile())
+        a->openTextAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
+        if (QFileInfo(dataset::rollCallFile(m_header.congress, m_header.rollCall, m_header.isHouse, QStringLiteral(".txt"))).isFile())
             mnuText->setChecked(true);
     }
 }
 
 void frmIdeological::mnuAudio_Click() {
     if (neighbours::Attachments *a = attachments())
-        a->openAudioAttachment(2);
+        a->openAudioAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
 
 void frmIdeological::mnuPicture_Click() {
     if (neighbours::Attachments *a = attachments())
-        a->openPictureAttachment(2);
+        a->openPictureAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
 
 void frmIdeological::mnuSave_Click() {

@@ -40,10 +40,16 @@ struct FakeAnalyses : neighbours::Analyses {
 };
 
 struct FakeAttachments : neighbours::Attachments {
-    void openTextAttachment(int congress, int kind) override { text = {congress, kind}; }
-    void openAudioAttachment(int) override {}
-    void openPictureAttachment(int) override {}
-    std::pair<int, int> text{0, 0};
+    void openTextAttachment(int congress, bool isHouse, int kind, int) override {
+        calls << QStringLiteral("text %1 %2 %3").arg(congress).arg(isHouse ? "House" : "Senate").arg(kind);
+    }
+    void openAudioAttachment(int congress, bool isHouse, int kind, int) override {
+        calls << QStringLiteral("audio %1 %2 %3").arg(congress).arg(isHouse ? "House" : "Senate").arg(kind);
+    }
+    void openPictureAttachment(int congress, bool isHouse, int kind, int) override {
+        calls << QStringLiteral("picture %1 %2 %3").arg(congress).arg(isHouse ? "House" : "Senate").arg(kind);
+    }
+    QStringList calls;
 };
 
 frmViewCalls *listOf103() {
@@ -105,15 +111,25 @@ TEST(ListCommands, TrackRatingAndTextAttachmentGoToTheAnalyses) {
     EXPECT_EQ(gTrackedLegislators[1].congress, 103);
     v->btnRating_Click();
     EXPECT_EQ(analyses.ratings, 1);
-    // One Congress searched: the text attachment is the Congress's own; the mark follows the file.
-    EXPECT_TRUE(v->mnuText->isEnabled());
-    EXPECT_FALSE(v->mnuText->isChecked());
+    // One Congress searched: its own attachments (the sample House 103 has all three).
+    EXPECT_TRUE(v->mnuText->isEnabled() && v->mnuText->isChecked());
+    EXPECT_TRUE(v->mnuAudio->isEnabled() && v->mnuAudio->isChecked());
+    EXPECT_TRUE(v->mnuPicture->isEnabled() && v->mnuPicture->isChecked());
     FakeAttachments attachments;
     neighbours::setAttachments(&attachments);
+    // A map has moved gCongress and the chamber on meanwhile: the list still opens its own.
+    gCongress = 1;
+    gIsHouse = false;
     v->mnuText_Click();
-    EXPECT_EQ(attachments.text, std::make_pair(103, 1));
+    v->mnuAudio_Click();
+    v->mnuPicture_Click();
+    EXPECT_EQ(attachments.calls, (QStringList{"text 103 House 1", "audio 103 House 1", "picture 103 House 1"}));
+    // The text mark follows the list's Congress's file.
+    QFile::remove(session.data->path("house/103.txt"));
+    v->mnuText->setChecked(false);
+    v->mnuText_Click();
     EXPECT_FALSE(v->mnuText->isChecked());
-    testsupport::writeFile(gHouseDir + "103.txt", "notes");
+    testsupport::writeFile(session.data->path("house/103.txt"), "notes");
     v->mnuText_Click();
     EXPECT_TRUE(v->mnuText->isChecked());
     neighbours::setAttachments(nullptr);

@@ -484,9 +484,12 @@ TEST(IdeologicalMap, ResizingRedrawsAtTheNewSize) {
 namespace {
 class FakeAttachments : public neighbours::Attachments {
 public:
-    void openTextAttachment(int congress, int kind) override { calls << QStringLiteral("text %1 %2").arg(congress).arg(kind); }
-    void openAudioAttachment(int kind) override { calls << QStringLiteral("audio %1").arg(kind); }
-    void openPictureAttachment(int kind) override { calls << QStringLiteral("picture %1").arg(kind); }
+    void openTextAttachment(int congress, bool isHouse, int kind, int rollCall) override { record("text", congress, isHouse, kind, rollCall); }
+    void openAudioAttachment(int congress, bool isHouse, int kind, int rollCall) override { record("audio", congress, isHouse, kind, rollCall); }
+    void openPictureAttachment(int congress, bool isHouse, int kind, int rollCall) override { record("picture", congress, isHouse, kind, rollCall); }
+    void record(const char *what, int congress, bool isHouse, int kind, int rollCall) {
+        calls << QStringLiteral("%1 %2%3 %4 #%5").arg(what).arg(congress).arg(isHouse ? "h" : "s").arg(kind).arg(rollCall);
+    }
     QStringList calls;
 };
 } // namespace
@@ -519,7 +522,7 @@ TEST(IdeologicalMap, AttachmentsOfTheRollCall) {
     EXPECT_TRUE(w->mnuText->isChecked()); // never unchecked here
     w->mnuAudio->trigger();
     EXPECT_TRUE(w->mnuAudio->isChecked());
-    EXPECT_EQ(viewer.calls, (QStringList{"text 103 2", "text 103 2", "text 103 2", "audio 2"}));
+    EXPECT_EQ(viewer.calls, (QStringList{"text 103h 2 #5", "text 103h 2 #5", "text 103h 2 #5", "audio 103h 2 #5"}));
     neighbours::setAttachments(nullptr);
 }
 

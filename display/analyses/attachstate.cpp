@@ -1,0 +1,3 @@
+#include "attachstate.h"
+
+int16_t gAttachPicture = 0;
