@@ -146,23 +146,6 @@ frmAttach::frmAttach(QWidget *parent) : QWidget(parent, Qt::Window) {
     tmrStatus->setInterval(attach::kStatusIntervalMs);
     connect(tmrStatus, &QTimer::timeout, this, &frmAttach::mciAttach_StatusUpdate);
 
-    useGStreamerBackend();
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_player->setAudioOutput(m_audio);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        if (s == QMediaPlayer::PlayingState)
-            mciAttach_PlaybackStarted();
-        else
-            mciAttach_PlaybackHalted();
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia)
-            mciAttach_PlaybackEnded();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &reason) { mciAttach_Error(reason); });
-
     fraText->hide();
     fraPicture->hide();
     fraAudio->hide();
@@ -176,7 +159,29 @@ frmAttach::frmAttach(QWidget *parent) : QWidget(parent, Qt::Window) {
     mOrigTextSB = boxText(txtAttachSB);
 }
 
-frmAttach::~frmAttach() { closeSound(); }
+frmAttach::~frmAttach() {
+    if (m_player)
+        m_player->stop(); // the player goes with the window
+}
+
+void frmAttach::makePlayer() {
+    useGStreamerBackend();
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(m_player);
+    m_player->setAudioOutput(m_audio);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+        if (s == QMediaPlayer::PlayingState)
+            mciAttach_PlaybackStarted();
+        else
+            mciAttach_PlaybackHalted();
+    });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::EndOfMedia)
+            mciAttach_PlaybackEnded();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &reason) { mciAttach_Error(reason); });
+}
 
 QString frmAttach::boxText(const QPlainTextEdit *box) { return attach::fromEditorText(box->document()->toRawText()); }
 
@@ -251,6 +256,7 @@ void frmAttach::OpenAudioAttachment(const attach::Owner &owner) {
         return;
     }
     m_lengthMs = header.lengthMs;
+    makePlayer();
     m_soundReady = true;
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     mElapsedMs = 0;
@@ -359,14 +365,18 @@ void frmAttach::closeEvent(QCloseEvent *event) {
 // ---- Sound
 
 void frmAttach::closeSound() {
-    if (!m_player)
-        return;
     m_soundReady = false;
     tmrStatus->stop();
-    if (!m_player->source().isEmpty()) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    if (!m_player)
+        return;
+    // Each sound gets a player of its own: after a failure the backend's pipeline was seen to
+    // report the end of the next sound at once, without playing it.
+    QMediaPlayer *old = m_player;
+    m_player = nullptr;
+    m_audio = nullptr;
+    old->disconnect(this);
+    old->stop();
+    old->deleteLater(); // it may be reporting right now
 }
 
 void frmAttach::offerNoSound() {
@@ -398,7 +408,8 @@ void frmAttach::mciAttach_PlaybackEnded() {
     tmrStatus->stop();
     hsbAudio->setValue(0);
     mElapsedMs = 0;
-    m_player->setPosition(0); // back to the start
+    if (m_player)
+        m_player->setPosition(0); // back to the start
 }
 
 void frmAttach::mciAttach_StatusUpdate() {

@@ -64,7 +64,7 @@ public:
     void btnStop_Click(); // halts where it is; Play goes on from there
 
     // What the tests look at.
-    QMediaPlayer *player() const { return m_player; }
+    QMediaPlayer *player() const { return m_player; } // nullptr while no sound is open
     double elapsedMs() const { return mElapsedMs; }
     int64_t soundLengthMs() const { return m_lengthMs; }
     bool soundReady() const { return m_soundReady; }
@@ -85,6 +85,7 @@ private:
     bool saveText();
     void markTextUnchanged();
     void loadPicture(const QString &path);
+    void makePlayer();
     void closeSound();
     void offerNoSound();
 
