@@ -408,6 +408,7 @@ void frmAttach::mciAttach_PlaybackEnded() {
     tmrStatus->stop();
     hsbAudio->setValue(0);
     mElapsedMs = 0;
+    lblCur->setText(attach::secondsText(0)); // beside the bar, not the last report's position
     if (m_player)
         m_player->setPosition(0); // back to the start
 }

@@ -114,6 +114,7 @@ TEST(AttachSound, PlaysToItsEndWithTheBarFollowingThePlayer) {
 
     // At the end: the bar at 0, the count at 0, the sound back at its start; no more reports.
     EXPECT_EQ(w->hsbAudio->value(), 0);
+    EXPECT_EQ(w->lblCur->text(), "0.00");
     EXPECT_EQ(w->elapsedMs(), 0.0);
     EXPECT_FALSE(w->tmrStatus->isActive());
     EXPECT_TRUE(waitFor([&] { return w->player()->position() == 0; }, 1000)) << w->player()->position();
