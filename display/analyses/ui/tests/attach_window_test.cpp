@@ -251,10 +251,11 @@ TEST(AttachWindow, PicturesScaledDownNeverEnlarged) {
 
 TEST(AttachWindow, DamagedPictureGivesTheMessageAndAnEmptyBox) {
     Session s;
-    QByteArray huge = testsupport::readFile(s.path("house/103_3.bmp")).left(54);
-    // A header that claims 30000 x 30000 pixels: the reader refuses it instead of allocating.
-    huge[18] = '\x30', huge[19] = '\x75', huge[20] = 0, huge[21] = 0;
-    huge[22] = '\x30', huge[23] = '\x75', huge[24] = 0, huge[25] = 0;
+    // A bitmap whose header claims 9000 x 9000 pixels (over 300 MB in memory) with a few bytes of
+    // them: the reader's allocation limit refuses it (without one it is read, the rest left blank).
+    QByteArray huge = testsupport::readFile(s.path("house/103_3.bmp")).left(54 + 300);
+    huge[18] = '\x28', huge[19] = '\x23', huge[20] = 0, huge[21] = 0;
+    huge[22] = '\x28', huge[23] = '\x23', huge[24] = 0, huge[25] = 0;
     testsupport::writeFile(s.path("house/103_4.bmp"), huge);
     testsupport::writeFile(s.path("house/103_5.bmp"), "BM this is no bitmap");
 
