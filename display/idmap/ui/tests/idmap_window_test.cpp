@@ -522,7 +522,15 @@ TEST(IdeologicalMap, AttachmentsOfTheRollCall) {
     EXPECT_TRUE(w->mnuText->isChecked()); // never unchecked here
     w->mnuAudio->trigger();
     EXPECT_TRUE(w->mnuAudio->isChecked());
-    EXPECT_EQ(viewer.calls, (QStringList{"text 103h 2 #5", "text 103h 2 #5", "text 103h 2 #5", "audio 103h 2 #5"}));
+    // The shared state moved on meanwhile (another map, the modeless queue): the attachments are
+    // still those of the roll call the map shows.
+    gCurSel = 0;
+    gCongress = 1;
+    gIsHouse = false;
+    w->mnuAudio->trigger();
+    EXPECT_EQ(viewer.calls, (QStringList{"text 103h 2 #5", "text 103h 2 #5", "text 103h 2 #5", "audio 103h 2 #5",
+                                         "audio 103h 2 #5"}));
+    gIsHouse = true;
     neighbours::setAttachments(nullptr);
 }
 
