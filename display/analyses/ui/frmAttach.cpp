@@ -3,6 +3,7 @@
 #include "analyses/attachplayback.h"
 #include "analyses/attachstate.h"
 #include "analyses/attachtext.h"
+#include "analyses/ui/analyseshelp.h"
 #include "analyses/wavheader.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/help.h"
@@ -30,7 +31,6 @@ using dialogs::Twips;
 
 namespace {
 
-constexpr int kHelpContext = 5500;
 // A bitmap whose pixels would need more than this is refused by the reader, not allocated.
 constexpr int kPictureLimitMb = 128;
 
@@ -341,7 +341,7 @@ void frmAttach::btnSave_Click() {
 
 void frmAttach::btnDone_Click() { close(); }
 
-void frmAttach::btnHelp_Click() { ShowHelp(this, kHelpContext); }
+void frmAttach::btnHelp_Click() { ShowHelp(this, analyseshelp::kAttach); }
 
 void frmAttach::keyPressEvent(QKeyEvent *event) {
     // Done is the cancel button: Esc presses it (the boxes and buttons pass Esc on to here).
