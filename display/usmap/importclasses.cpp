@@ -58,7 +58,9 @@ ImportClassification ClassifyImportData(const ImportSet &set, int n, PackedColou
         return static_cast<PackedColour>(std::clamp<long long>(c, 0, 0xFFFFFF));
     };
     const double min = set.minValue;
-    const double w = (set.maxValue - set.minValue) / n;
+    double w = (set.maxValue - set.minValue) / n;
+    if (!std::isfinite(w)) // a range wider than a double holds
+        w = set.maxValue / n - set.minValue / n;
     out.table[0] = {colourAt(s), min};
     for (int c = 2; c <= n; ++c)
         out.table[static_cast<size_t>(c - 1)] = {colourAt(s + (c - 1) * d), w * (c - 1) + min};

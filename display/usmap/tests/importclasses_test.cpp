@@ -106,6 +106,8 @@ TEST(ImportClasses, ValuesBeyondTheOldStartingBounds) {
         {{-2e9, 3e9}, {-2e9, 0.5e9, 3e9}, {1, 2}},
         {{3e9, 4e9, 3.5e9}, {3e9, 3.5e9, 4e9}, {1, 2, 2}},
         {{-2e9, -3e9}, {-3e9, -2.5e9, -2e9}, {2, 1}},
+        // A range wider than a double holds: the width from the two ends halved apart.
+        {{-1e308, 1e308}, {-1e308, 0, 1e308}, {1, 2}},
     };
     for (const Case &c : cases) {
         const ImportClassification k = ClassifyImportData(setOf(c.values), 2, packedFromPalette(1), packedFromPalette(4));

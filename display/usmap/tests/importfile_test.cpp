@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace usmap;
 
 namespace {
@@ -43,6 +46,27 @@ TEST(ImportFile, PreviewLinesAsTheWindowWritesThem) {
     }
     EXPECT_EQ(importNumber(7), QStringLiteral(" 7"));
     EXPECT_EQ(importNumber(-7), QStringLiteral("-7"));
+    EXPECT_EQ(importNumber(-0.0), QStringLiteral(" 0"));
+}
+
+TEST(ImportFile, NumbersPrintAsATaggedDoublePrints) {
+    std::mt19937_64 random(20240601);
+    std::vector<double> values = {0.1, 1.0 / 3.0, 2.0 / 3.0, 1e14, 999999999999999, 1e15, 1e16, 123456789012345678.0,
+                                  1e-4, 1e-5, 0.00012345, 5e-324, 1.7976931348623157e308, 12.5, 45.5, -4.5,
+                                  6092386368299685.0, 1234567890123.125, -0.1 + 0.3};
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_int_distribution<int> whole(-40000, 40000);
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+        values.push_back(std::round(mantissa(random) * 1e6) / 1e3); // three decimals, as files hold them
+        values.push_back(whole(random));
+        values.push_back(whole(random) / 8.0);
+    }
+    for (double v : values) {
+        const QString tagged = QString::fromLatin1(Cell::doubleValue(v).toText());
+        ASSERT_EQ(importNumber(v), v < 0 ? tagged : QLatin1Char(' ') + tagged) << v;
+    }
 }
 
 TEST(ImportFile, ReadsTitleDescriptionAndRows) {
