@@ -86,4 +86,12 @@ StateSelection regionSelection(const std::vector<ChooserRow> &chosen, const std:
     return s;
 }
 
+StateSelection regionSelection(const std::vector<ChooserRow> &chosen, const dataset::StateTable &table) {
+    std::vector<StateRec> states;
+    states.reserve(static_cast<size_t>(table.count()));
+    for (int k = 1; k <= table.count(); ++k)
+        states.push_back(table.state(k));
+    return regionSelection(chosen, states);
+}
+
 } // namespace usmap

@@ -12,6 +12,7 @@
 // Every row keeps its source (the state's record or the region), whatever the sort, so a chosen
 // row always selects what it names.
 
+#include "dataset.h"
 #include "mapfiles.h"
 #include "records.h"
 #include "statelist.h"
@@ -69,5 +70,7 @@ StateSelection gisSelection(const std::vector<ChooserRow> &chosen);
 // Self-drawn: State Only on; each chosen row that names a state flags its own region and adds
 // the state's code. A row that names no state adds nothing.
 StateSelection regionSelection(const std::vector<ChooserRow> &chosen, const std::vector<StateRec> &states);
+// The same against every record of "state.dat".
+StateSelection regionSelection(const std::vector<ChooserRow> &chosen, const dataset::StateTable &states);
 
 } // namespace usmap

@@ -166,6 +166,17 @@ TEST(StateChooser, ChosenRegionsFlagTheirOwnRowsAndGiveTheirStateCodes) {
         EXPECT_FALSE(s.allowsState(40)); // Virginia itself was not chosen
         EXPECT_TRUE(s.mapCodes.empty());
     }
+    // Against "state.dat" as the data set holds it.
+    handmap::SharedState state;
+    testsupport::HandDataSet set;
+    set.applyPrefixes();
+    testsupport::writeFile(set.path("main/state.dat"), testsupport::encodeAll(stateDat()));
+    const StateSelection read = regionSelection(pick(list.rows(ChooserSort::Accession), {"WEST VIRGINIA", "KANSAS"}),
+                                                dataset::StateTable());
+    EXPECT_EQ(read.stateCodes, (std::vector<int16_t>{56, 32}));
+    EXPECT_TRUE(read.regionChosen(2));
+    EXPECT_TRUE(read.regionChosen(3));
+
     // Nothing chosen: State Only on with nothing drawn.
     const StateSelection none = regionSelection({}, stateDat());
     EXPECT_TRUE(none.on);
