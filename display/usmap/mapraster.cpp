@@ -20,13 +20,13 @@ void MapRaster::setView(const MapView &view) {
     }
     if (m_image.width() != view.pixelWidth || m_image.height() != view.pixelHeight) {
         m_image = QImage(view.pixelWidth, view.pixelHeight, QImage::Format_RGB32);
-        m_image.fill(qRgbOf(kBackground));
+        m_image.fill(qRgbOf(m_colours.background));
     }
 }
 
 void MapRaster::clear() {
     if (hasPixels())
-        m_image.fill(qRgbOf(kBackground));
+        m_image.fill(qRgbOf(m_colours.background));
 }
 
 QPoint MapRaster::devicePoint(double x, double y) const {
@@ -96,7 +96,7 @@ long MapRaster::fillAt(double x, double y, PackedColour fill) {
         return 0;
     idmap::RasterView r{reinterpret_cast<uint32_t *>(m_image.bits()), m_image.width(), m_image.height(),
                         static_cast<int>(m_image.bytesPerLine() / 4)};
-    return idmap::floodFillToBorder(r, p->x(), p->y(), qRgbOf(kOutline), qRgbOf(fill));
+    return idmap::floodFillToBorder(r, p->x(), p->y(), qRgbOf(m_colours.border), qRgbOf(fill));
 }
 
 } // namespace usmap

@@ -12,7 +12,9 @@
 //
 // Map points become pixels through MapPointToPixel, each coordinate rounded halves to even, so
 // a line ends exactly on the pixel that a fill or a pixel read at its end point uses. Outlines
-// are one-pixel lines without smoothing; their black is the border every fill stops at.
+// are one-pixel lines without smoothing; their black is the border every fill stops at. A
+// surface of other colours (the city insets: light grey, outlined in dark red) sets them with
+// setColours() before its first clear.
 
 #include "mapview.h"
 #include "packedcolour.h"
@@ -31,6 +33,12 @@ constexpr PackedColour kOutline = 0x000000;    // black: outlines and the border
 QRgb qRgbOf(PackedColour c);
 PackedColour packedOf(QRgb c);
 
+// The background a surface is cleared to and the border colour its fills stop at.
+struct SurfaceColours {
+    PackedColour background = kBackground;
+    PackedColour border = kOutline;
+};
+
 class MapRaster {
 public:
     MapRaster() = default;
@@ -44,6 +52,9 @@ public:
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
 
+    void setColours(const SurfaceColours &colours) { m_colours = colours; }
+    const SurfaceColours &colours() const { return m_colours; }
+
     void clear(); // the background colour everywhere
 
     // Lines between map points, one pixel wide.
@@ -55,8 +66,8 @@ public:
 
     // The packed colour of the pixel at a map point, or -1 when it lies off the surface.
     long pixelAt(double x, double y) const;
-    // Flood fill from the pixel of a map point up to the outline colour; the number of pixels
-    // painted (0 off the surface or on an outline).
+    // Flood fill from the pixel of a map point up to the border colour; the number of pixels
+    // painted (0 off the surface or on a border).
     long fillAt(double x, double y, PackedColour fill);
 
     // The pixel of a map point (rounded, signed, possibly off the surface).
@@ -64,6 +75,7 @@ public:
 
 private:
     MapView m_view;
+    SurfaceColours m_colours;
     QImage m_image;
 };
 

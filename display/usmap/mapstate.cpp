@@ -11,6 +11,7 @@ std::vector<int16_t> gImportSenateKey2;
 std::vector<double> gImportValue;
 std::vector<int> gImportClass;
 FixedTable<usmap::ImportClassRow, usmap::kImportClassRows> gImportClasses;
+int gImportClassCount = 0;
 bool gImportActive = false;
 bool gImportIsHouse = true;
 
@@ -29,6 +30,7 @@ void ResetMapState() {
     gImportValue.clear();
     gImportClass.clear();
     gImportClasses.reset();
+    gImportClassCount = 0;
     gImportActive = false;
     gImportIsHouse = true;
     gMapVotes = MapVotes();

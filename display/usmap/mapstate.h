@@ -45,7 +45,8 @@ constexpr int kImportClassRows = 58;
 extern FixedTable<usmap::FillPoint, usmap::maplimits::kFillPoints> gFillPoints; // rows 1..500
 extern int16_t gFillPointCount;
 
-// The imported data set. Row j (1..gImportCount) of each array is element j - 1.
+// The committed import set (importclasses.h writes it whole at Start). Row j (1..gImportCount)
+// of each array is element j - 1.
 extern QString gImportTitle;
 extern int gImportCount;
 extern std::vector<int16_t> gImportKey1;       // state code
@@ -54,6 +55,7 @@ extern std::vector<int16_t> gImportSenateKey2; // senator's identifier or 0 (a S
 extern std::vector<double> gImportValue;
 extern std::vector<int> gImportClass;          // class 1..N; 0 until classified
 extern FixedTable<usmap::ImportClassRow, usmap::kImportClassRows> gImportClasses;
+extern int gImportClassCount; // N: rows 1..N of gImportClasses are classes, row N + 1 the top
 extern bool gImportActive;
 extern bool gImportIsHouse; // the chamber the set was read for: only a House set is painted
 
