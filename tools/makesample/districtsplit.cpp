@@ -57,16 +57,23 @@ double areaBefore(const std::vector<Polygon> &pieces, Axis axis, double c) {
     return a;
 }
 
-// The line position where areaBefore reaches target (it grows with the position).
+// The line position where areaBefore reaches target (it grows with the position). Where the
+// area stays at the target over a stretch (a gap between islands), the middle of the stretch.
 double solveLine(const std::vector<Polygon> &pieces, Axis axis, double target, double lo, double hi) {
-    for (int i = 0; i < 64 && hi - lo > 1e-6; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (areaBefore(pieces, axis, mid) < target)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return (lo + hi) / 2;
+    const double slack = 1e-9 * std::max(1.0, target);
+    auto bisect = [&](bool lowest) {
+        double a = lo, b = hi;
+        for (int i = 0; i < 64 && b - a > 1e-6; ++i) {
+            const double mid = (a + b) / 2;
+            const double v = areaBefore(pieces, axis, mid);
+            if (lowest ? v < target - slack : v <= target + slack)
+                a = mid;
+            else
+                b = mid;
+        }
+        return (a + b) / 2;
+    };
+    return (bisect(true) + bisect(false)) / 2;
 }
 
 // Pieces without area dropped, the largest first.
@@ -307,9 +314,12 @@ StateSplit splitState(const std::vector<std::vector<GridPoint>> &rings, int seat
     // Rows of about the side of a square of the mean district area, a little lower or higher,
     // laid from the north or (in a frame turned half round) from the south: the layout with the
     // best score wins.
-    Layout best;
-    Frame bestFrame;
-    bool have = false, bestFromSouth = false;
+    struct Candidate {
+        Layout layout;
+        Frame frame;
+        bool fromSouth;
+    };
+    std::vector<Candidate> candidates;
     for (bool fromSouth : {false, true}) {
         Frame f;
         f.north = fromSouth ? Pt{-up.x, -up.y} : up;
@@ -318,17 +328,30 @@ StateSplit splitState(const std::vector<std::vector<GridPoint>> &rings, int seat
         const double side = std::sqrt(s.area / seats);
         for (int step = 0; step <= 22; ++step) {
             const double factor = 0.55 + 0.05 * step;
-            Layout l = makeLayout(s, f, seats, side * factor, clearance);
-            if (!have || l.score < best.score - 1e-9) {
-                best = std::move(l);
-                bestFrame = f;
-                bestFromSouth = fromSouth;
-                have = true;
-            }
+            candidates.push_back({makeLayout(s, f, seats, side * factor, clearance), f, fromSouth});
         }
     }
-    for (DistrictArea &d : best.districts)
-        addSeeds(d, clearance);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.layout.score < b.layout.score; });
+    // The few best by that measure get their seeds; the room the seeds really have decides.
+    const size_t finalists = std::min<size_t>(4, candidates.size());
+    size_t chosen = 0;
+    double bestScore = 0;
+    for (size_t k = 0; k < finalists; ++k) {
+        double score = 0;
+        for (DistrictArea &d : candidates[k].layout.districts) {
+            addSeeds(d, clearance);
+            score += d.seeds.empty() ? 1000 : 4 * std::max(0.0, 1 - d.clearances.front() / clearance);
+        }
+        score += candidates[k].layout.score / 4;
+        if (k == 0 || score < bestScore - 1e-9) {
+            bestScore = score;
+            chosen = k;
+        }
+    }
+    Layout best = std::move(candidates[chosen].layout);
+    const Frame bestFrame = candidates[chosen].frame;
+    const bool bestFromSouth = candidates[chosen].fromSouth;
     const Shape s = makeShape(rings, bestFrame);
     out.lines = drawLines(s, bestFrame, best);
     out.cellsPerRow = best.cellsPerRow;
