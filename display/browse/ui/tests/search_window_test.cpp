@@ -222,8 +222,9 @@ TEST(SearchWindow, TheGeographicMapNeedsItsMapFiles) {
     for (const Case &c : {Case{nullptr, 0, true}, Case{"main/map.dat", 0, false}, Case{"main/mapindex.dat", 1, false},
                           Case{"house/1.cds", 0, false}, Case{"house/1.cds", 1, true}}) {
         windowtest::Session session;
-        if (c.removed)
+        if (c.removed) {
             ASSERT_TRUE(QFile::remove(session.data->path(c.removed))) << c.removed;
+        }
         gPrefs.DefaultView = 'u';
         frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {c.line});
         ASSERT_NE(v, nullptr);
