@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace samplegen {
@@ -33,6 +34,7 @@ struct Shape {
     std::vector<Polygon> rings;                 // in the turned frame
     geo::Box box;
     double area = 0;
+    std::shared_ptr<geo::AreaProfile> rows;     // area south of a row line
 };
 
 Shape makeShape(const std::vector<std::vector<GridPoint>> &rings, const Frame &f) {
@@ -46,34 +48,8 @@ Shape makeShape(const std::vector<std::vector<GridPoint>> &rings, const Frame &f
     }
     s.box = geo::bounds(s.rings);
     s.area = geo::area(s.rings);
+    s.rows = std::make_shared<geo::AreaProfile>(s.rings, Axis::Y);
     return s;
-}
-
-// Area of the pieces on one side of a line: below it (axis Y) or west of it (axis X).
-double areaBefore(const std::vector<Polygon> &pieces, Axis axis, double c) {
-    double a = 0;
-    for (const Polygon &p : pieces)
-        a += geo::sideArea(p, axis, c, false);
-    return a;
-}
-
-// The line position where areaBefore reaches target (it grows with the position). Where the
-// area stays at the target over a stretch (a gap between islands), the middle of the stretch.
-double solveLine(const std::vector<Polygon> &pieces, Axis axis, double target, double lo, double hi) {
-    const double slack = 1e-9 * std::max(1.0, target);
-    auto bisect = [&](bool lowest) {
-        double a = lo, b = hi;
-        for (int i = 0; i < 64 && b - a > 1e-6; ++i) {
-            const double mid = (a + b) / 2;
-            const double v = areaBefore(pieces, axis, mid);
-            if (lowest ? v < target - slack : v <= target + slack)
-                a = mid;
-            else
-                b = mid;
-        }
-        return (a + b) / 2;
-    };
-    return (bisect(true) + bisect(false)) / 2;
 }
 
 // Pieces without area dropped, the largest first.
@@ -140,14 +116,14 @@ Layout makeLayout(const Shape &s, const Frame &f, int seats, double rowHeight, d
         const double y = top - rowHeight;
         int m = remaining;
         if (y > s.box.y0) {
-            const double strip = areaBefore(s.rings, Axis::Y, top) - areaBefore(s.rings, Axis::Y, y);
+            const double strip = s.rows->below(top) - s.rows->below(y);
             m = std::clamp(static_cast<int>(std::lround(strip / cellArea)), 1, remaining);
         }
         l.cellsPerRow.push_back(m);
         assigned += m;
         if (assigned == seats)
             break;
-        top = solveLine(s.rings, Axis::Y, cellArea * (seats - assigned), s.box.y0, s.box.y1);
+        top = s.rows->solve(cellArea * (seats - assigned));
         l.rowLines.push_back(top);
     }
     const int rows = static_cast<int>(l.cellsPerRow.size());
@@ -161,8 +137,11 @@ Layout makeLayout(const Shape &s, const Frame &f, int seats, double rowHeight, d
         const double bandArea = geo::area(band);
         const int m = l.cellsPerRow[static_cast<size_t>(i)];
         std::vector<double> xs;
-        for (int j = 1; j < m; ++j)
-            xs.push_back(solveLine(band, Axis::X, bandArea * j / m, s.box.x0, s.box.x1));
+        if (m > 1) {
+            const geo::AreaProfile west(band, Axis::X);
+            for (int j = 1; j < m; ++j)
+                xs.push_back(west.solve(bandArea * j / m));
+        }
         for (int j = 0; j < m; ++j) {
             const double xl = j == 0 ? -kFar : xs[static_cast<size_t>(j - 1)];
             const double xr = j + 1 == m ? kFar : xs[static_cast<size_t>(j)];
@@ -182,6 +161,7 @@ Layout makeLayout(const Shape &s, const Frame &f, int seats, double rowHeight, d
     // Twice a piece's area over its perimeter stands in for the room a seed would have (the
     // radius of the largest circle inside, for a square or a disc); the seeds themselves are
     // placed for the chosen layout only.
+    double worst = 0;
     for (const DistrictArea &d : l.districts) {
         if (d.pieces.empty()) {
             l.score += 1000;
@@ -202,9 +182,12 @@ Layout makeLayout(const Shape &s, const Frame &f, int seats, double rowHeight, d
             if (k == 0 || (k < 3 && room >= clearance + 1))
                 seedable += a;
         }
-        l.score += std::fabs(std::log(w / h)) + 6 * (1 - seedable / d.area) +
-                   4 * std::max(0.0, 1 - firstRoom / clearance);
+        const double shortfall = std::max(0.0, 1 - firstRoom / clearance);
+        worst = std::max(worst, shortfall);
+        l.score += std::fabs(std::log(w / h)) + 6 * (1 - seedable / d.area) + 4 * shortfall;
     }
+    // A sliver spoils a layout however good the rest is.
+    l.score += 20 * worst;
     return l;
 }
 
@@ -326,24 +309,26 @@ StateSplit splitState(const std::vector<std::vector<GridPoint>> &rings, int seat
         f.east = {f.north.y, -f.north.x};
         const Shape s = makeShape(rings, f);
         const double side = std::sqrt(s.area / seats);
-        for (int step = 0; step <= 22; ++step) {
-            const double factor = 0.55 + 0.05 * step;
+        for (int step = 0; step <= 10; ++step) {
+            const double factor = 0.6 + 0.1 * step;
             candidates.push_back({makeLayout(s, f, seats, side * factor, clearance), f, fromSouth});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate &a, const Candidate &b) { return a.layout.score < b.layout.score; });
     // The few best by that measure get their seeds; the room the seeds really have decides.
-    const size_t finalists = std::min<size_t>(4, candidates.size());
+    const size_t finalists = std::min<size_t>(3, candidates.size());
     size_t chosen = 0;
     double bestScore = 0;
     for (size_t k = 0; k < finalists; ++k) {
-        double score = 0;
+        double score = 0, worst = 0;
         for (DistrictArea &d : candidates[k].layout.districts) {
             addSeeds(d, clearance);
-            score += d.seeds.empty() ? 1000 : 4 * std::max(0.0, 1 - d.clearances.front() / clearance);
+            const double shortfall = d.seeds.empty() ? 100 : std::max(0.0, 1 - d.clearances.front() / clearance);
+            worst = std::max(worst, shortfall);
+            score += 4 * shortfall;
         }
-        score += candidates[k].layout.score / 4;
+        score += 20 * worst + candidates[k].layout.score / 4;
         if (k == 0 || score < bestScore - 1e-9) {
             bestScore = score;
             chosen = k;

@@ -218,6 +218,94 @@ std::vector<Polygon> clipBand(const Polygon &p, Axis axis, double lo, double hi)
     return out;
 }
 
+AreaProfile::AreaProfile(const std::vector<Polygon> &polygons, Axis axis) {
+    // Each edge adds its coordinate across the line to the cross-section, with a sign from its
+    // direction and the polygon's orientation: the right edge minus the left one.
+    struct Event {
+        double at, alpha, beta;
+    };
+    std::vector<Event> events;
+    for (const Polygon &p : polygons) {
+        const double orientation = signedArea(p) > 0 ? 1 : -1;
+        const double sigma = axis == Axis::Y ? orientation : -orientation;
+        const size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Pt a = p[i], b = p[i + 1 == n ? 0 : i + 1];
+            const double ua = coord(a, axis), ub = coord(b, axis);
+            if (ua == ub)
+                continue;
+            const double q = (other(b, axis) - other(a, axis)) / (ub - ua);
+            const double r = other(a, axis) - ua * q;
+            const double s = sigma * (ub > ua ? 1 : -1);
+            events.push_back({std::min(ua, ub), s * r, s * q});
+            events.push_back({std::max(ua, ub), -s * r, -s * q});
+        }
+    }
+    std::sort(events.begin(), events.end(), [](const Event &x, const Event &y) { return x.at < y.at; });
+    double alpha = 0, beta = 0, area = 0;
+    for (size_t i = 0; i < events.size();) {
+        const double at = events[i].at;
+        if (!m_at.empty())
+            area = m_area.back() + alpha * (at - m_at.back()) + beta * (at - m_at.back()) * (at + m_at.back()) / 2;
+        for (; i < events.size() && events[i].at == at; ++i) {
+            alpha += events[i].alpha;
+            beta += events[i].beta;
+        }
+        m_at.push_back(at);
+        m_area.push_back(area);
+        m_alpha.push_back(alpha);
+        m_beta.push_back(beta);
+    }
+}
+
+double AreaProfile::segmentArea(size_t k, double c) const {
+    const double d = c - m_at[k];
+    return m_area[k] + m_alpha[k] * d + m_beta[k] * d * (c + m_at[k]) / 2;
+}
+
+double AreaProfile::below(double c) const {
+    if (m_at.empty() || c <= m_at.front())
+        return 0;
+    if (c >= m_at.back())
+        return total();
+    const size_t k = static_cast<size_t>(std::upper_bound(m_at.begin(), m_at.end(), c) - m_at.begin()) - 1;
+    return segmentArea(k, c);
+}
+
+double AreaProfile::first(double target) const {
+    const size_t k = static_cast<size_t>(std::lower_bound(m_area.begin(), m_area.end(), target) - m_area.begin());
+    if (k == 0)
+        return m_at.empty() ? 0 : m_at.front();
+    if (k == m_at.size())
+        return m_at.back();
+    double lo = m_at[k - 1], hi = m_at[k];
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (segmentArea(k - 1, mid) < target ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+double AreaProfile::last(double target) const {
+    const size_t j = static_cast<size_t>(std::upper_bound(m_area.begin(), m_area.end(), target) - m_area.begin());
+    if (j == 0)
+        return m_at.empty() ? 0 : m_at.front();
+    if (j == m_at.size())
+        return m_at.back();
+    const size_t k = j - 1;
+    double lo = m_at[k], hi = m_at[k + 1];
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (segmentArea(k, mid) <= target ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+double AreaProfile::solve(double target) const {
+    const double slack = 1e-9 * std::max(1.0, total());
+    return (first(target - slack) + last(target + slack)) / 2;
+}
+
 std::vector<Crossing> lineCrossings(const std::vector<Polygon> &polygons, Axis axis, double c) {
     std::vector<Crossing> out;
     for (size_t k = 0; k < polygons.size(); ++k) {

@@ -47,6 +47,26 @@ double sideArea(const Polygon &p, Axis axis, double c, bool greater);
 // The pieces with lo < coordinate < hi.
 std::vector<Polygon> clipBand(const Polygon &p, Axis axis, double lo, double hi);
 
+// The area of polygons (that do not overlap) with coordinate `axis` below c, as a function of c:
+// the integral of their cross-section, which is linear between the polygons' vertices.
+class AreaProfile {
+public:
+    AreaProfile(const std::vector<Polygon> &polygons, Axis axis);
+    double below(double c) const;
+    double total() const { return m_area.empty() ? 0 : m_area.back(); }
+    // The position where below() reaches target; where it stays at the target over a stretch (a
+    // gap between islands), the middle of the stretch.
+    double solve(double target) const;
+
+private:
+    double segmentArea(size_t k, double c) const; // below(c) for c in segment k
+    double first(double target) const;            // lowest c with below(c) >= target
+    double last(double target) const;             // highest c with below(c) <= target
+    std::vector<double> m_at;                     // breakpoints, ascending
+    std::vector<double> m_area;                   // below(m_at[k])
+    std::vector<double> m_alpha, m_beta;          // cross-section alpha + beta c after m_at[k]
+};
+
 // Where the line "coordinate `axis` = c" crosses the polygons' edges: the position along the
 // line and the crossed edge. Sorted by position; for polygons that do not overlap, crossings
 // 2k and 2k+1 bound a stretch of the line inside them.

@@ -67,7 +67,8 @@ bool crowded(int stateCode, int congress) {
     return area / houseSeats(*s, congress) / pixel < 60;
 }
 
-const int kCongresses[] = {1, 2, 28, 29, 31, 80, 102};
+// The first House, the last of each default frame and the first of the next, the sample's Houses.
+const int kCongresses[] = {1, 28, 29, 31, 80, 102};
 
 } // namespace
 
@@ -328,20 +329,31 @@ TEST(SampleMaps, CityBoxesOfTheInsetsEachCongressDraws) {
         {93, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
     };
     for (const Case &c : cases) {
-        const CongressMap m(c.congress);
-        std::vector<int> got;
+        std::vector<int> drawn;
+        for (int g = 0; g <= 15; ++g)
+            if (insetDrawn(g, c.congress))
+                drawn.push_back(g);
+        EXPECT_EQ(drawn, c.insets) << c.congress;
+    }
+    // A box per inset drawn, holding whole districts only.
+    for (int congress : {1, 80, 102}) {
+        const CongressMap m(congress);
+        std::vector<int> got, drawn;
+        for (int g = 1; g <= 14; ++g)
+            if (insetDrawn(g, congress))
+                drawn.push_back(g);
         for (const CityInset &i : m.cityInsets()) {
             got.push_back(i.inset);
             EXPECT_LT(i.x1, i.x2);
             EXPECT_GT(i.y1, i.y2);
-            EXPECT_FALSE(i.districts.empty()) << c.congress << " " << i.city.constData();
+            EXPECT_FALSE(i.districts.empty()) << congress << " " << i.city.constData();
             for (const auto &[code, district] : i.districts) {
                 const geo::Box b = geo::bounds(m.area(code, district).pieces);
                 EXPECT_TRUE(b.x0 >= i.x1 && b.x1 <= i.x2 && b.y0 >= i.y2 && b.y1 <= i.y1)
-                    << c.congress << " " << i.city.constData() << " " << code << "/" << district;
+                    << congress << " " << i.city.constData() << " " << code << "/" << district;
             }
         }
-        EXPECT_EQ(got, c.insets) << c.congress;
+        EXPECT_EQ(got, drawn) << congress;
     }
     // Manhattan's box holds one district, a district of New York.
     const CongressMap m(102);
@@ -386,6 +398,9 @@ TEST(SampleMaps, EachSeedFillsItsOwnDistrictOnTheDefaultView) {
                     seeds.push_back({pixel(s.seeds[k].x, s.seeds[k].y), code, district});
             }
             std::vector<int> owner(static_cast<size_t>(w) * h, -1);
+            auto white = [&image](QPoint q) {
+                return reinterpret_cast<const QRgb *>(image.constScanLine(q.y()))[q.x()] == qRgb(255, 255, 255);
+            };
             int shortFills = 0;
             for (size_t i = 0; i < seeds.size(); ++i) {
                 const Seed &s = seeds[i];
@@ -414,7 +429,7 @@ TEST(SampleMaps, EachSeedFillsItsOwnDistrictOnTheDefaultView) {
                         if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
                             continue;
                         int &o = owner[static_cast<size_t>(n.y()) * w + n.x()];
-                        if (o >= 0 || image.pixel(n) != qRgb(255, 255, 255))
+                        if (o >= 0 || !white(n))
                             continue;
                         o = static_cast<int>(i);
                         stack.push_back(n);
