@@ -1,4 +1,6 @@
 #include "samplegen.h"
+#include "samplemaps.h"
+#include "samplestates.h"
 
 #include "sampleattachments.h"
 
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -53,69 +56,6 @@ uint64_t mix(uint64_t a, uint64_t b) {
 // ---------------------------------------------------------------------------------------------
 // Reference data.
 
-struct State {
-    int code;        // record number in "state.dat"
-    const char *name;
-    const char *abbrev;
-    int fips;        // stored in the record's integer
-    int admitted;    // first Congress with members
-    int seats1790, seats1850, seats1950; // House seats at three dates (modern seats follow 1950)
-    bool south;
-};
-
-// State codes as the roll-call data sets number them; the South is 40-49, 51, 53 and 54.
-const State kStates[] = {
-    {1, "CONNECTICUT", "CT", 9, 1, 5, 4, 6, false},
-    {2, "MAINE", "ME", 23, 16, 0, 6, 3, false},
-    {3, "MASSACHUSETTS", "MA", 25, 1, 8, 11, 14, false},
-    {4, "NEW HAMPSHIRE", "NH", 33, 1, 3, 3, 2, false},
-    {5, "RHODE ISLAND", "RI", 44, 1, 1, 2, 2, false},
-    {6, "VERMONT", "VT", 50, 2, 0, 3, 1, false},
-    {11, "DELAWARE", "DE", 10, 1, 1, 1, 1, false},
-    {12, "NEW JERSEY", "NJ", 34, 1, 4, 5, 14, false},
-    {13, "NEW YORK", "NY", 36, 1, 6, 33, 43, false},
-    {14, "PENNSYLVANIA", "PA", 42, 1, 8, 24, 30, false},
-    {21, "ILLINOIS", "IL", 17, 15, 0, 9, 25, false},
-    {22, "INDIANA", "IN", 18, 14, 0, 11, 11, false},
-    {23, "MICHIGAN", "MI", 26, 24, 0, 4, 18, false},
-    {24, "OHIO", "OH", 39, 8, 0, 21, 23, false},
-    {25, "WISCONSIN", "WI", 55, 30, 0, 3, 10, false},
-    {31, "IOWA", "IA", 19, 29, 0, 2, 8, false},
-    {32, "KANSAS", "KS", 20, 37, 0, 0, 6, false},
-    {33, "MINNESOTA", "MN", 27, 35, 0, 0, 9, false},
-    {34, "MISSOURI", "MO", 29, 17, 0, 7, 11, false},
-    {35, "NEBRASKA", "NE", 31, 39, 0, 0, 4, false},
-    {36, "NORTH DAKOTA", "ND", 38, 51, 0, 0, 2, false},
-    {37, "SOUTH DAKOTA", "SD", 46, 51, 0, 0, 2, false},
-    {40, "VIRGINIA", "VA", 51, 1, 10, 13, 10, true},
-    {41, "ALABAMA", "AL", 1, 16, 0, 7, 9, true},
-    {42, "ARKANSAS", "AR", 5, 24, 0, 2, 6, true},
-    {43, "FLORIDA", "FL", 12, 29, 0, 1, 8, true},
-    {44, "GEORGIA", "GA", 13, 1, 3, 8, 10, true},
-    {45, "LOUISIANA", "LA", 22, 12, 0, 4, 8, true},
-    {46, "MISSISSIPPI", "MS", 28, 15, 0, 5, 6, true},
-    {47, "NORTH CAROLINA", "NC", 37, 1, 5, 8, 12, true},
-    {48, "SOUTH CAROLINA", "SC", 45, 1, 5, 6, 6, true},
-    {49, "TEXAS", "TX", 48, 29, 0, 2, 22, true},
-    {51, "KENTUCKY", "KY", 21, 2, 0, 10, 8, true},
-    {52, "MARYLAND", "MD", 24, 1, 6, 6, 7, false},
-    {53, "OKLAHOMA", "OK", 40, 60, 0, 0, 6, true},
-    {54, "TENNESSEE", "TN", 47, 4, 0, 10, 9, true},
-    {56, "WEST VIRGINIA", "WV", 54, 38, 0, 0, 6, false},
-    {61, "ARIZONA", "AZ", 4, 62, 0, 0, 2, false},
-    {62, "COLORADO", "CO", 8, 44, 0, 0, 4, false},
-    {63, "IDAHO", "ID", 16, 51, 0, 0, 2, false},
-    {64, "MONTANA", "MT", 30, 51, 0, 0, 2, false},
-    {65, "NEVADA", "NV", 32, 38, 0, 0, 1, false},
-    {66, "NEW MEXICO", "NM", 35, 62, 0, 0, 2, false},
-    {67, "UTAH", "UT", 49, 54, 0, 0, 2, false},
-    {68, "WYOMING", "WY", 56, 51, 0, 0, 1, false},
-    {71, "CALIFORNIA", "CA", 6, 31, 0, 2, 30, false},
-    {72, "OREGON", "OR", 41, 36, 0, 0, 4, false},
-    {73, "WASHINGTON", "WA", 53, 51, 0, 0, 7, false},
-    {81, "ALASKA", "AK", 2, 86, 0, 0, 1, false},
-    {82, "HAWAII", "HI", 15, 86, 0, 0, 2, false},
-};
 constexpr int kStateRecords = 82;
 
 struct Party {
@@ -234,21 +174,6 @@ int maxCongressNumber(const Options &o) {
     for (int n : o.congresses)
         m = std::max(m, n);
     return m;
-}
-
-bool stateSeated(const State &s, int congress) { return congress >= s.admitted; }
-
-int houseSeats(const State &s, int congress) {
-    if (!stateSeated(s, congress))
-        return 0;
-    // Seats move linearly between three dates; states admitted late start with at least one.
-    auto lerp = [](double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); };
-    double v;
-    if (congress <= 31)
-        v = lerp(s.seats1790, s.seats1850, (congress - 1) / 30.0);
-    else
-        v = lerp(s.seats1850, s.seats1950, (congress - 31) / 50.0);
-    return std::max(1, static_cast<int>(std::lround(v)));
 }
 
 struct Era {
@@ -418,7 +343,7 @@ private:
             for (const State &st : kStates) {
                 const int seats = m_house ? houseSeats(st, m_current) : (stateSeated(st, m_current) ? 2 : 0);
                 for (int d = 1; d <= seats; ++d) {
-                    const int district = m_house ? (seats == 1 ? (m_current >= 80 ? 0 : 1) : d) : 0;
+                    const int district = m_house ? districtNumber(seats, d, m_current) : 0;
                     const Seat *old = find(st.code, m_house ? d : d);
                     Seat s{&st, district, {}};
                     // A member keeps his seat with a good chance; the Senate turns over slowly.
@@ -566,7 +491,9 @@ QByteArray longText(Rng &rng, const QByteArray &description, const Subject &subj
 
 struct CongressFiles {
     QByteArray lcr, rif, vot, din, dbn, iss;
+    QByteArray cds; // district outlines of a self-drawn House map
     int legislators = 0;
+    int districtOutlines = 0;
 };
 
 CongressFiles buildCongress(int congress, bool house, const Options &o, Chamber &chamber) {
@@ -578,6 +505,15 @@ CongressFiles buildCongress(int congress, bool house, const Options &o, Chamber 
 
     CongressFiles files;
     files.legislators = n;
+    // Houses up to the 102nd are drawn from our own map files: each member's record holds the
+    // seeds of his district.
+    std::unique_ptr<CongressMap> map;
+    if (house && congress <= kLastSelfDrawnHouse) {
+        map = std::make_unique<CongressMap>(congress);
+        const std::vector<MapPointRecord> outlines = map->districtOutlineRecords();
+        files.cds = encodeMapPoints(outlines);
+        files.districtOutlines = static_cast<int>(outlines.size());
+    }
 
     // Legislator records.
     for (int k = 0; k < n; ++k) {
@@ -593,6 +529,14 @@ CongressFiles buildCongress(int congress, bool house, const Options &o, Chamber 
         }
         r.id = m.person.id;
         r.id2 = static_cast<int16_t>(m.state->code * 100 + m.district);
+        if (map) {
+            const MemberSeeds seeds = map->seedsFor(m.state->code, m.district);
+            r.extra[2] = seeds.areaCount;
+            for (size_t k = 0; k < 3; ++k) {
+                r.extra[3 + 2 * k] = static_cast<int16_t>(seeds.seeds[k].x);
+                r.extra[4 + 2 * k] = static_cast<int16_t>(seeds.seeds[k].y);
+            }
+        }
         files.lcr += o.newGeneration ? records::encode(r) : records::encode(ConvertLegislatorRecord(r));
     }
 
@@ -824,11 +768,15 @@ Summary writeDataSet(const QString &root, const Options &o) {
             writeBytes(stem + ".dbn", f.dbn);
             if (!house && !o.newGeneration)
                 writeBytes(stem + ".iss", f.iss);
+            if (house && n <= kLastSelfDrawnHouse)
+                writeBytes(stem + ".cds", f.cds);
             const int rollCalls = rollCallsOf(n, house, o);
             if (house) {
                 HouseRec h;
                 h.legislators = static_cast<int16_t>(f.legislators);
                 h.rollCalls = static_cast<int16_t>(rollCalls);
+                // Record counts of ".ctr" and ".cit" (not written yet) and ".cds".
+                h.mapRecords = {0, 0, static_cast<int16_t>(f.districtOutlines)};
                 houses.replace(static_cast<qsizetype>(n - 1) * records::kHouseLength, records::kHouseLength,
                                records::encode(h));
                 summary.houses.push_back(n);
@@ -843,6 +791,9 @@ Summary writeDataSet(const QString &root, const Options &o) {
         }
     }
     writeBytes(root + "/main/houses.dat", houses);
+    writeBytes(root + "/main/map.dat", mapDatBytes());
+    writeBytes(root + "/main/mapindex.dat", mapIndexBytes());
+    writeBytes(root + "/main/city.dat", cityDatBytes(summary.houses));
     writeBytes(root + "/main/senates.dat", senates);
     writeAttachments(root, summary.houses, summary.senates);
     return summary;

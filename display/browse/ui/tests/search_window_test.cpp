@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +116,9 @@ TEST(SearchWindow, SearchListsTalliesAndDescriptions) {
     }
     EXPECT_EQ(v->lblMatches->text(), QString::number(gRollCallTableCount));
     EXPECT_EQ(v->windowTitle(), QString("View Matching Roll Calls"));
-    // Two Congresses: the attachment menus are off; the sample set has no map files.
+    // Two Congresses: the attachment menus are off; the sample set has its map files.
     EXPECT_FALSE(v->mnuText->isEnabled());
-    EXPECT_FALSE(v->mnuUS->isEnabled());
+    EXPECT_TRUE(v->mnuUS->isEnabled());
     EXPECT_TRUE(v->mnuIdeological->isChecked());
     EXPECT_EQ(v->btnMap->text(), QString("Ideology"));
 }
@@ -210,8 +211,34 @@ TEST(SearchWindow, QueueOperationsKeysAndTheEnableTable) {
     EXPECT_FALSE(v->mnuCrossTab->isChecked());
 }
 
+TEST(SearchWindow, TheGeographicMapNeedsItsMapFiles) {
+    // "US" by the preference: kept while the map files are there; with "map.dat" missing, or the
+    // district outlines of the one House chosen, the ideological map is checked instead.
+    struct Case {
+        const char *removed;
+        int line; // in the House list: 0 the 1st, 1 the 103rd
+        bool us;
+    };
+    for (const Case &c : {Case{nullptr, 0, true}, Case{"main/map.dat", 0, false}, Case{"main/mapindex.dat", 1, false},
+                          Case{"house/1.cds", 0, false}, Case{"house/1.cds", 1, true}}) {
+        windowtest::Session session;
+        if (c.removed) {
+            ASSERT_TRUE(QFile::remove(session.data->path(c.removed))) << c.removed;
+        }
+        gPrefs.DefaultView = 'u';
+        frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {c.line});
+        ASSERT_NE(v, nullptr);
+        const QString what = QString("%1, line %2").arg(c.removed ? c.removed : "nothing removed").arg(c.line);
+        EXPECT_EQ(v->mnuUS->isChecked(), c.us) << qPrintable(what);
+        EXPECT_EQ(v->mnuIdeological->isChecked(), !c.us) << qPrintable(what);
+        EXPECT_EQ(v->btnMap->isEnabled(), c.us) << qPrintable(what);
+        EXPECT_EQ(v->btnMap->text(), QString("US")) << qPrintable(what);
+    }
+}
+
 TEST(SearchWindow, ViewAndCountToggles) {
     windowtest::Session session;
+    ASSERT_TRUE(QFile::remove(session.data->path("main/map.dat")));
     gPrefs.DefaultView = 'u';
     frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
     ASSERT_NE(v, nullptr);
