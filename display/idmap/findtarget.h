@@ -4,6 +4,8 @@
 // point to pixels of the self-drawn map, the city marks of "city.dat", and the table of the
 // GIS map's legislators.
 
+#include "mapclass.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,9 +30,10 @@ struct AreaLegislator {
     int16_t district = 0;
     int16_t stateCode = 0;
     int16_t stateMapCode = 0; // the GIS state code
-    QByteArray stateLabel;
-    QByteArray stateListField;
-    int colour = 0;
+    QByteArray stateLabel;     // the postal abbreviation
+    QByteArray stateListField; // the state's 8-character label of the state list
+    int colour = 0;            // the palette number of cls
+    MapClass cls = MapClass::NotVoting; // counts and fills go by the vote: two preference colours may be equal
 };
 // Filled by the geographic map's GIS drawing, read by the find window.
 std::vector<AreaLegislator> &areaLegislators();

@@ -12,11 +12,12 @@
 
 namespace usmap {
 namespace {
-void checkHouseSize(int legislators, const QString &path) {
+void checkHouseSize(int legislators, const QString &path, bool isHouse = true) {
     if (legislators > maplimits::kLegislators)
-        throw DataError(QStringLiteral("The geographic map shows at most %1 members of a House; the file \"%2\" is to "
-                                       "hold %3.")
+        throw DataError(QStringLiteral("The geographic map shows at most %1 members of a %2; the file \"%3\" is to "
+                                       "hold %4.")
                             .arg(maplimits::kLegislators)
+                            .arg(isHouse ? QStringLiteral("House") : QStringLiteral("Senate"))
                             .arg(path)
                             .arg(legislators));
 }
@@ -42,7 +43,7 @@ const StateRec &stateOf(const MapVoteData &d, const LegislatorRec &l, int record
 
 MapVotes computeMapVotes(const MapVoteData &d, const idmap::ColourScheme &colours, Progress &progress) {
     const int count = static_cast<int>(d.legislators.size());
-    checkHouseSize(count, d.legislatorPath);
+    checkHouseSize(count, d.legislatorPath, d.isHouse);
     if (static_cast<int>(d.votes.size()) < count)
         throw DataError(QStringLiteral("The votes of %1 members were read for the %2 records of \"%3\".")
                             .arg(d.votes.size())
@@ -173,16 +174,36 @@ MapVoteRequest mapVoteRequest(int position) {
     return rq;
 }
 
+MapVoteRequest gisVoteRequest(int position, bool isHouse) {
+    MapVoteRequest rq;
+    rq.position = position;
+    std::tie(rq.rollCall, rq.congress) = queued(position);
+    rq.useNewData = gUseNewData;
+    rq.isHouse = isHouse;
+    const dataset::CongressSize size = dataset::readCongressSize(rq.congress, isHouse);
+    if (size.legislators > maplimits::kLegislators)
+        throw DataError(QStringLiteral("Record %1 of the file \"%2\" gives %3 members; the geographic map shows at most "
+                                       "%4.")
+                            .arg(rq.congress)
+                            .arg(dataset::mainFile(isHouse ? QStringLiteral("houses.dat") : QStringLiteral("senates.dat")))
+                            .arg(size.legislators)
+                            .arg(maplimits::kLegislators));
+    rq.house.legislators = static_cast<int16_t>(size.legislators);
+    rq.house.rollCalls = static_cast<int16_t>(size.rollCalls);
+    return rq;
+}
+
 MapVoteData readMapVoteData(const MapVoteRequest &rq) {
     MapVoteData d;
     d.congress = rq.congress;
     d.rollCall = rq.rollCall;
+    d.isHouse = rq.isHouse;
     d.house = rq.house;
-    d.legislatorPath = dataset::congressFile(rq.congress, true, QStringLiteral(".lcr"));
-    checkHouseSize(rq.house.legislators, d.legislatorPath);
-    d.legislators = dataset::readLegislators(rq.congress, true, rq.house.legislators, rq.useNewData);
-    const VoteMatrix votes(dataset::congressFile(rq.congress, true, QStringLiteral(".vot")), rq.house.legislators,
-                           rq.house.rollCalls);
+    d.legislatorPath = dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".lcr"));
+    checkHouseSize(rq.house.legislators, d.legislatorPath, rq.isHouse);
+    d.legislators = dataset::readLegislators(rq.congress, rq.isHouse, rq.house.legislators, rq.useNewData);
+    const VoteMatrix votes(dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".vot")),
+                           rq.house.legislators, rq.house.rollCalls);
     d.votes = voteColumn(votes, rq.rollCall);
 
     d.statePath = dataset::mainFile(QStringLiteral("state.dat"));

@@ -71,7 +71,8 @@ struct MapVotes {
 struct MapVoteData {
     int congress = 0;
     int rollCall = 0;
-    HouseRec house;
+    bool isHouse = true; // the GIS map reads Senates too
+    HouseRec house;      // a Senate's: its two counts, no map files
     std::vector<LegislatorRec> legislators; // records 1..n
     std::vector<char> votes;                // the digit of each of them on the roll call shown
     std::vector<StateRec> states;           // "state.dat", record number = state code
@@ -95,6 +96,7 @@ struct MapVoteRequest {
     int position = 0;
     int congress = 0;
     int rollCall = 0;
+    bool isHouse = true;
     HouseRec house;
     bool useNewData = true;
     bool crossTab = false;     // cross-tab mode with two roll calls or more queued
@@ -109,6 +111,9 @@ struct MapVoteRequest {
 // gUseNewData and "houses.dat". Throws idmap::QueueError when the position is not in the queue,
 // DataError for a damaged "houses.dat" record or a House of more than 1000 members.
 MapVoteRequest mapVoteRequest(int position);
+// The GIS map's request: the chamber given, the roll call's own votes (never a cross-tab), the
+// sizes from "houses.dat" or "senates.dat"; more than 1000 members is a DataError naming it.
+MapVoteRequest gisVoteRequest(int position, bool isHouse);
 // Reads the legislator and vote files, "state.dat", and the partner Congress's files.
 MapVoteData readMapVoteData(const MapVoteRequest &request);
 // All three.
