@@ -4,6 +4,7 @@
 #include "gisfixture.h"
 #include "shapefixture.h"
 #include "usmap/giscolour.h"
+#include "usmap/stateselection.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,20 @@ TEST(GisColourRule, StateOnlyWithNoneOneAndTwoMembers) {
     // The predicate is asked with the key text as the layer holds it.
     EXPECT_TRUE(asked.contains(QStringLiteral("0605")));
     EXPECT_EQ(kNotChosenColour, 0x00FF00u);
+}
+
+TEST(GisColourRule, StateOnlyThroughTheChoosersSelection) {
+    // New York (36) chosen: its districts are coloured, California's are not.
+    StateSelection chosen;
+    chosen.on = true;
+    chosen.mapCodes = {36};
+    const FillAllowed allow = [&](const QString &key) { return AllowFill(chosen, key, true); };
+    const GisVotes v = votes({member("NEW YORKER", 36, 12, N, "NY"), member("CALIFORNIAN", 6, 12, Y)}, true);
+    EXPECT_EQ(filled(areaFill("3612", v, colours(), allow)), symbol(kNay));
+    EXPECT_EQ(filled(areaFill("0612", v, colours(), allow)), kNoFill);
+    // Nothing chosen: every area unfilled.
+    chosen.mapCodes.clear();
+    EXPECT_EQ(filled(areaFill("3612", v, colours(), allow)), kNoFill);
 }
 
 TEST(GisColourRule, EqualPreferenceColoursStillGiveTheSplitColour) {
