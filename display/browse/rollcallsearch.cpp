@@ -135,9 +135,11 @@ void Commit(const Request &req, const Result &result) {
     for (size_t i = 0; i < result.rows.size(); ++i)
         gRollCallTable[static_cast<int>(i) + 1] = result.rows[i];
     gRollCallTableCount = static_cast<int16_t>(result.rows.size());
-    gCongress = static_cast<int16_t>(result.congress);
-    gLegislatorCount = static_cast<int16_t>(result.legislatorCount);
-    gRollCallCount = static_cast<int16_t>(result.rollCallCount);
+    if (result.congress != 0) {
+        gCongress = static_cast<int16_t>(result.congress);
+        gLegislatorCount = static_cast<int16_t>(result.legislatorCount);
+        gRollCallCount = static_cast<int16_t>(result.rollCallCount);
+    }
     gSelCongressCount = 0;
     for (int c : req.congresses)
         gSelCongresses[++gSelCongressCount] = static_cast<int16_t>(c);

@@ -22,7 +22,8 @@
 
 namespace search {
 
-enum class Way { All, Issue, Clausen, Peltzman, Keyword };
+// Bookmark: the roll calls of a bookmark file (loaded by the search dialog, committed as a search).
+enum class Way { All, Issue, Clausen, Peltzman, Keyword, Bookmark };
 
 struct Request {
     Way way = Way::All;
@@ -62,8 +63,9 @@ QString FailureMessage(bool keywordSearch, const KeywordQuery &keywords, const s
 // "The search found more than 20000 roll calls; only the first 20000 are listed."
 QString FullMessage();
 
-// Writes the result into the shared state: gRollCallTable and its count, gCongress and its
-// sizes, gSelCongresses and its count, gIsHouse.
+// Writes the result into the shared state: gRollCallTable and its count, gSelCongresses and its
+// count (the request's Congresses: none for a bookmark load), gIsHouse, and gCongress with its
+// sizes when a Congress was searched (result.congress not 0; a bookmark load leaves them).
 void Commit(const Request &request, const Result &result);
 
 } // namespace search

@@ -31,6 +31,10 @@ void ShowSavedMessage(const QString &fileName) {
                 QStringLiteral("Output operation was successful. ") + QChar(13) + QStringLiteral("File saved as ") + fileName);
 }
 MessageSink::Answer AskYesNoCancel(const QString &text) { return current->ask(QString::fromLatin1(messages::kProgramTitle), text); }
+QString InnerText(const QString &text) {
+    return text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1String("...")) ? text.chopped(1) : text;
+}
 QString ErrorWhile(const QString &what, const QString &activity) {
-    return QStringLiteral("An error (") + what + QStringLiteral(") has occurred while ") + activity + QLatin1Char('.');
+    return QStringLiteral("An error (") + InnerText(what) + QStringLiteral(") has occurred while ") + activity +
+           QLatin1Char('.');
 }

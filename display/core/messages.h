@@ -29,8 +29,11 @@ void ShowMessage(const QString &title, const QString &text);
 void ShowSavedMessage(const QString &fileName);
 // A Yes / No / Cancel question titled "Tallyscope for Windows".
 MessageSink::Answer AskYesNoCancel(const QString &text);
-// "An error (" + what + ") has occurred while " + activity + "."
+// "An error (" + what + ") has occurred while " + activity + "."; a full stop that ends `what`
+// is dropped, so the text in parentheses does not end the sentence twice.
 QString ErrorWhile(const QString &what, const QString &activity);
+// A message text as it stands inside parentheses of another: without its final full stop.
+QString InnerText(const QString &text);
 
 namespace messages {
 extern const char kErrorTitle[];  // "Tallyscope Error"

@@ -2,6 +2,7 @@
 
 #include "congressscan.h"
 #include "dataerror.h"
+#include "generationcheck.h"
 #include "globals.h"
 #include "messages.h"
 #include "prefs.h"
@@ -19,20 +20,15 @@ QString folderOf(const QString &root) {
     return root + QLatin1Char('/');
 }
 
-template <class Table>
-int fillCongressTable(Table &table, const QString &dir, bool isHouse, const char *what) {
-    const CongressScan scan = scanCongresses(dir, isHouse, Table::capacity);
-    int n = 0;
-    for (int number : scan.numbers)
-        table[++n] = static_cast<int16_t>(number);
-    if (scan.skippedBeyondLimit > 0)
+// The warning when a chamber folder holds more Congresses than its table.
+void warnBeyondLimit(int skipped, bool isHouse) {
+    if (skipped > 0)
         ShowError(QStringLiteral("More than %1 %2 are present in the %3 subdirectory. Only the %1 with the lowest "
                                  "numbers can be searched; %4 were left out.")
-                      .arg(Table::capacity)
-                      .arg(QLatin1String(what))
+                      .arg(limits::kCongresses)
+                      .arg(isHouse ? QStringLiteral("Houses") : QStringLiteral("Senates"))
                       .arg(isHouse ? QStringLiteral("HOUSE") : QStringLiteral("SENATE"))
-                      .arg(scan.skippedBeyondLimit));
-    return n;
+                      .arg(skipped));
 }
 } // namespace
 
@@ -64,7 +60,8 @@ QString MissingPrefsMessage(const QString &dir) {
 }
 
 QString DamagedPrefsMessage(const QString &dir, const QString &why) {
-    return QStringLiteral("The 'tallyscope.prf' file in the Tallyscope program directory cannot be used (") + why +
+    return QStringLiteral("The 'tallyscope.prf' file in the Tallyscope program directory cannot be used (") +
+           InnerText(why) +
            QStringLiteral("). Replace it with a good copy. Current directory: ") + dir;
 }
 
@@ -95,9 +92,19 @@ Outcome LoadSharedState(const QString &rootIn, bool useNewData) {
 
     gIdeoScale = 1.01773f;
 
-    gHouseCount = static_cast<int16_t>(fillCongressTable(gHouseNumbers, root + QStringLiteral("house/"), true, "Houses"));
-    gSenateCount =
-        static_cast<int16_t>(fillCongressTable(gSenateNumbers, root + QStringLiteral("senate/"), false, "Senates"));
+    // The prefixes first: the scan reads the chamber folders through them.
+    SetDirectoryPrefixes();
+    gHouseDir.prepend(root);
+    gSenateDir.prepend(root);
+    gMainDir.prepend(root);
+    gMapsDir.prepend(root);
+    gUserDir.prepend(root);
+
+    int skipped = 0;
+    gHouseCount = static_cast<int16_t>(ScanHouses(&skipped));
+    warnBeyondLimit(skipped, true);
+    gSenateCount = static_cast<int16_t>(ScanSenates(&skipped));
+    warnBeyondLimit(skipped, false);
     if (gHouseCount == 0)
         ShowError(QString::fromLatin1(kNoHousesMessage));
     if (gSenateCount == 0)
@@ -106,13 +113,12 @@ Outcome LoadSharedState(const QString &rootIn, bool useNewData) {
     out.senates = gSenateCount;
 
     gUseNewData = useNewData;
-
-    SetDirectoryPrefixes();
-    gHouseDir.prepend(root);
-    gSenateDir.prepend(root);
-    gMainDir.prepend(root);
-    gMapsDir.prepend(root);
-    gUserDir.prepend(root);
+    // A data set of the older generation cannot be read; say so now, not at the first search.
+    if (gUseNewData) {
+        const QString older = generation::OlderGenerationMessageOfDataSet();
+        if (!older.isEmpty())
+            ShowError(older);
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "browse/rollcallsearch.h"
 #include "core/ui/dialogs.h"
 #include "dataerror.h"
+#include "generationcheck.h"
 #include "browse/ui/frmKeyword.h"
 #include "browse/ui/frmSubjectAccess.h"
 #include "browse/ui/frmViewCalls.h"
@@ -246,6 +247,17 @@ void showNewList() {
     UnloadForm<frmViewCalls>();
     Form<frmViewCalls>()->show();
 }
+
+// What a failed search reports: a Congress of the older record generation says so; any other
+// failure names its file.
+QString searchFailure(const search::Request &req, const DataError &e) {
+    for (int congress : req.congresses) {
+        const QString older = generation::OlderGenerationMessage(congress, req.isHouse);
+        if (!older.isEmpty())
+            return older;
+    }
+    return ErrorWhile(e.message(), QStringLiteral("searching"));
+}
 } // namespace
 
 bool frmSelectSearch::InputSelectCalls() {
@@ -270,102 +282,103 @@ bool frmSelectSearch::InputSelectCalls() {
         ShowMessage(QString::fromLatin1(messages::kProgramTitle), bookmarks::notesMessage(name, loaded.notes));
     if (loaded.rows.empty())
         return false;
-    // The whole result at once: the list, the chamber; no Congress was chosen.
-    for (size_t i = 0; i < loaded.rows.size(); ++i)
-        gRollCallTable[static_cast<int>(i) + 1] = loaded.rows[i];
-    gRollCallTableCount = static_cast<int16_t>(loaded.rows.size());
-    gIsHouse = loaded.isHouse;
-    gSelCongressCount = 0;
+    // The whole result at once, as a search commits it: the rows and the chamber; no Congress was
+    // chosen and none searched, so the current Congress stays.
+    search::Request request;
+    request.isHouse = loaded.isHouse;
+    search::Result result;
+    result.rows = std::move(loaded.rows);
+    search::Commit(request, result);
     return true;
 }
 
-void frmSelectSearch::btnStart_Click() {
-    if (m_searching)
-        return; // the running search ends first
-    m_searching = true;
-    const bool startWasEnabled = btnStart->isEnabled();
-    btnStart->setEnabled(false);
-    QPointer<frmSelectSearch> self(this);
-
+search::Request frmSelectSearch::chooseWay() {
     search::Request req;
     req.isHouse = m_isHouse;
     req.useNewData = gUseNewData;
-    bool ok = true;
-    const bool bookmark = optBookmark->isChecked();
-    const bool keyword = optKeyword->isChecked();
-
-    // The chosen way: a code scheme asks for subjects, keywords for the keyword dialog.
-    if (optIssue->isChecked() || optClausen->isChecked() || optPeltzman->isChecked()) {
-        const char *file = codefile::kIssueFile;
-        QString caption = QStringLiteral("Subject Access: Issue Codes");
+    gCodeIsIssue = false;
+    gCodeIsClausen = false;
+    if (optIssue->isChecked()) {
         req.way = search::Way::Issue;
         gCodeIsIssue = true;
-        gCodeIsClausen = false;
-        if (optClausen->isChecked()) {
-            file = codefile::kClausenFile;
-            caption = QStringLiteral("Subject Access: Clausen Codes");
-            req.way = search::Way::Clausen;
-            gCodeIsIssue = false;
-            gCodeIsClausen = true;
-        } else if (optPeltzman->isChecked()) {
-            file = codefile::kPeltzmanFile;
-            caption = QStringLiteral("Subject Access: Peltzman Codes");
-            req.way = search::Way::Peltzman;
-            gCodeIsIssue = false;
-            gCodeIsClausen = false;
-        }
-        try {
-            LoadCodeList(gMainDir + QLatin1String(file));
-        } catch (const DataError &e) {
-            ShowError(ErrorWhile(e.message(), QStringLiteral("searching")));
-            ok = false;
-        }
-        if (ok) {
-            frmSubjectAccess *dlg = Form<frmSubjectAccess>();
-            dlg->setWindowTitle(caption);
-            dlg->exec(); // unloads itself when it closes
-            repaint();
-        }
-    } else if (keyword || bookmark) {
-        gCodeIsIssue = false;
-        gCodeIsClausen = false;
-        if (keyword) {
-            req.way = search::Way::Keyword;
-            frmKeyword *k = Form<frmKeyword>();
-            k->exec();
-            m_keywords = KeywordQuery::fromDialog(k->txtKeyword->text(), k->txtKeyword2->text(), k->txtKeyword3->text(),
-                                                  k->cmbKey2->currentText(), k->cmbKey3->currentText());
-            req.keywords = m_keywords;
-        }
+    } else if (optClausen->isChecked()) {
+        req.way = search::Way::Clausen;
+        gCodeIsClausen = true;
+    } else if (optPeltzman->isChecked()) {
+        req.way = search::Way::Peltzman;
+    } else if (optKeyword->isChecked()) {
+        req.way = search::Way::Keyword;
+    } else if (optBookmark->isChecked()) {
+        req.way = search::Way::Bookmark;
     } else {
         req.way = search::Way::All;
     }
-    if (!self)
-        return;
-    if (ok && gCancelRequested) {
-        gCancelRequested = false;
-        ok = false;
-    }
+    return req;
+}
 
-    QString summary;
-    if (ok && !bookmark) {
-        QListWidget *list = m_isHouse ? lstHouse : lstSenate;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                req.congresses.push_back(m_isHouse ? gHouseNumbers[i + 1] : gSenateNumbers[i + 1]);
-        if (req.congresses.empty()) {
-            ShowError(m_isHouse ? QStringLiteral("You must enter or select a House number.")
-                                : QStringLiteral("You must enter or select a Senate number."));
-            ok = false;
-        }
-        summary = search::SummaryText(m_isHouse, static_cast<int>(req.congresses.size()));
+bool frmSelectSearch::askCriteria(search::Request &req) {
+    if (req.way == search::Way::Keyword) {
+        frmKeyword *k = Form<frmKeyword>();
+        k->exec();
+        m_keywords = KeywordQuery::fromDialog(k->txtKeyword->text(), k->txtKeyword2->text(), k->txtKeyword3->text(),
+                                              k->cmbKey2->currentText(), k->cmbKey3->currentText());
+        req.keywords = m_keywords;
+        return true;
     }
+    const char *file = nullptr;
+    QString caption;
+    switch (req.way) {
+    case search::Way::Issue:
+        file = codefile::kIssueFile;
+        caption = QStringLiteral("Subject Access: Issue Codes");
+        break;
+    case search::Way::Clausen:
+        file = codefile::kClausenFile;
+        caption = QStringLiteral("Subject Access: Clausen Codes");
+        break;
+    case search::Way::Peltzman:
+        file = codefile::kPeltzmanFile;
+        caption = QStringLiteral("Subject Access: Peltzman Codes");
+        break;
+    default:
+        return true; // all roll calls, or a bookmark file: no dialog
+    }
+    try {
+        LoadCodeList(gMainDir + QLatin1String(file));
+    } catch (const DataError &e) {
+        ShowError(ErrorWhile(e.message(), QStringLiteral("searching")));
+        return false;
+    }
+    frmSubjectAccess *dlg = Form<frmSubjectAccess>();
+    dlg->setWindowTitle(caption);
+    dlg->exec(); // unloads itself when it closes
+    repaint();
+    // The subjects chosen in the dialog are the codes the search tests.
+    for (int k = 1; k <= gSubjectCount; ++k)
+        req.subjectCodes.push_back(gSubjectCodes[k]);
+    return true;
+}
 
+bool frmSelectSearch::collectCongresses(search::Request &req, QString *summary) {
+    QListWidget *list = m_isHouse ? lstHouse : lstSenate;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            req.congresses.push_back(m_isHouse ? gHouseNumbers[i + 1] : gSenateNumbers[i + 1]);
+    if (req.congresses.empty()) {
+        ShowError(m_isHouse ? QStringLiteral("You must enter or select a House number.")
+                            : QStringLiteral("You must enter or select a Senate number."));
+        return false;
+    }
+    *summary = search::SummaryText(m_isHouse, static_cast<int>(req.congresses.size()));
+    return true;
+}
+
+void frmSelectSearch::searchAndShow(const search::Request &req, const QString &summary) {
     bool found = false;
     bool full = false;
-    if (ok && bookmark) {
+    if (req.way == search::Way::Bookmark) {
         found = InputSelectCalls();
-    } else if (ok) {
+    } else {
         showLoadingWait();
         WaitProgress progress;
         try {
@@ -378,22 +391,44 @@ void frmSelectSearch::btnStart_Click() {
             }
         } catch (const DataError &e) {
             HideWait();
-            ShowError(ErrorWhile(e.message(), QStringLiteral("searching")));
-            ok = false;
+            ShowError(searchFailure(req, e));
+            return;
         }
     }
-
-    if (ok && found) {
+    if (found) {
         showNewList();
         if (full)
             ShowError(search::FullMessage());
-    } else if (ok) {
-        std::vector<QByteArray> names;
-        if (req.way == search::Way::Issue || req.way == search::Way::Clausen || req.way == search::Way::Peltzman)
-            for (int k = 1; k <= gSubjectCount; ++k)
-                names.push_back(gSubjectNames[k]);
-        ShowError(search::FailureMessage(keyword, m_keywords, names, summary));
+        return;
     }
+    std::vector<QByteArray> names;
+    if (req.way == search::Way::Issue || req.way == search::Way::Clausen || req.way == search::Way::Peltzman)
+        for (int k = 1; k <= gSubjectCount; ++k)
+            names.push_back(gSubjectNames[k]);
+    ShowError(search::FailureMessage(req.way == search::Way::Keyword, m_keywords, names, summary));
+}
+
+void frmSelectSearch::btnStart_Click() {
+    if (m_searching)
+        return; // the running search ends first
+    m_searching = true;
+    const bool startWasEnabled = btnStart->isEnabled();
+    btnStart->setEnabled(false);
+    QPointer<frmSelectSearch> self(this);
+
+    search::Request req = chooseWay();
+    bool ok = askCriteria(req);
+    if (!self)
+        return;
+    if (ok && gCancelRequested) {
+        gCancelRequested = false; // the dialog was cancelled: the search ends silently
+        ok = false;
+    }
+    QString summary;
+    if (ok && req.way != search::Way::Bookmark)
+        ok = collectCongresses(req, &summary);
+    if (ok)
+        searchAndShow(req, summary);
 
     if (!self)
         return;

@@ -4,6 +4,7 @@
 // and shows the list window; the dialog stays open beside it.
 
 #include "browse/keywordtest.h"
+#include "browse/rollcallsearch.h"
 
 #include <QDialog>
 
@@ -70,6 +71,15 @@ private:
     void FillHouseList();
     void FillSenateList();
     void enableLists(bool house, bool senate);
+
+    // The three steps of Start. The way chosen by the options (and the subject-scheme flags);
+    // then its dialog: the subjects of a code scheme, or the keywords (false when the code file
+    // cannot be read; a cancelled dialog leaves gCancelRequested for Start); then the search or
+    // bookmark load, its commit and the list window, or the failure message.
+    search::Request chooseWay();
+    bool askCriteria(search::Request &request);
+    bool collectCongresses(search::Request &request, QString *summary);
+    void searchAndShow(const search::Request &request, const QString &summary);
 
     bool m_isHouse = false;
     bool m_searching = false;

@@ -6,6 +6,7 @@
 #include "browse/ui/frmViewCalls.h"
 #include "browse/listtext.h"
 #include "codepage.h"
+#include "dataset.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -329,36 +330,77 @@ TEST(SearchWindow, KeywordSearchCannotBeStartedTwiceNorCloseTheDialogUnderIt) {
     EXPECT_FALSE(FormLoaded<frmSelectSearch>()); // closed once the search had ended
 }
 
+// The roll calls of House 103 whose codes hit one of `codes`, counted from the records themselves.
+std::vector<int> rollCallsWithCodes(QRadioButton *way, frmSelectSearch *s, const std::vector<int16_t> &codes) {
+    const auto recs = dataset::readRollCallsNew(103, true, dataset::readCongressSize(103, true).rollCalls);
+    std::vector<int> out;
+    for (size_t i = 0; i < recs.size(); ++i) {
+        const RollCallRecNew &r = recs[i];
+        bool hit = false;
+        for (int16_t c : codes) {
+            if (way == s->optIssue)
+                hit = hit || r.issueCode1 == c || r.issueCode2 == c;
+            else if (way == s->optClausen)
+                hit = hit || r.clausenCode == c;
+            else
+                hit = hit || r.peltzman1 == c || r.peltzman2 == c;
+        }
+        if (hit)
+            out.push_back(static_cast<int>(i) + 1);
+    }
+    return out;
+}
+
 TEST(SearchWindow, CodeSearchThroughTheSubjectDialog) {
     windowtest::Session session;
     frmSelectSearch *s = Form<frmSelectSearch>();
-    selectLines(s->lstHouse, {1});
-    s->optIssue->setChecked(true);
-    s->optIssue_Click();
-    QString caption;
-    whenShown<frmSubjectAccess>([&caption](frmSubjectAccess *d) {
-        caption = d->windowTitle();
-        d->lstSubject->item(0)->setSelected(true);
-        d->lstSubject->item(2)->setSelected(true);
-        d->btnOK_Click();
-    });
-    s->btnStart_Click();
-    EXPECT_EQ(caption, QString("Subject Access: Issue Codes"));
-    EXPECT_EQ(gSubjectCount, 2);
-    EXPECT_EQ(gSubjectNames[1], gCodeList[1].text);
-    EXPECT_EQ(gSubjectNames[2], gCodeList[3].text);
-    EXPECT_TRUE(gCodeIsIssue);
-    if (FormLoaded<frmViewCalls>()) {
-        EXPECT_GT(gRollCallTableCount, 0);
-    } else {
-        EXPECT_TRUE(session.sink.texts().last().startsWith("Failed search"));
+    const struct {
+        QRadioButton *way;
+        const char *caption;
+        const char *codeFile;
+    } schemes[] = {
+        {s->optIssue, "Subject Access: Issue Codes", "isscodes.dat"},
+        {s->optClausen, "Subject Access: Clausen Codes", "clacodes.dat"},
+        {s->optPeltzman, "Subject Access: Peltzman Codes", "pelcodes.dat"},
+    };
+    for (const auto &scheme : schemes) {
+        SCOPED_TRACE(scheme.caption);
+        selectLines(s->lstHouse, {1});
+        scheme.way->setChecked(true);
+        scheme.way->click();
+        QString caption;
+        whenShown<frmSubjectAccess>([&caption](frmSubjectAccess *d) {
+            caption = d->windowTitle();
+            d->lstSubject->clearSelection();
+            d->lstSubject->item(0)->setSelected(true);
+            d->lstSubject->item(2)->setSelected(true);
+            d->btnOK_Click();
+        });
+        s->btnStart_Click();
+        EXPECT_EQ(caption, QString::fromLatin1(scheme.caption));
+        ASSERT_EQ(gSubjectCount, 2);
+        EXPECT_EQ(gSubjectNames[1], gCodeList[1].text);
+        EXPECT_EQ(gSubjectNames[2], gCodeList[3].text);
+        EXPECT_EQ(gCodeIsIssue, scheme.way == s->optIssue);
+        EXPECT_EQ(gCodeIsClausen, scheme.way == s->optClausen);
+
+        // The rows listed are exactly the roll calls whose codes are the two chosen, in order.
+        const std::vector<int> expected = rollCallsWithCodes(scheme.way, s, {gSubjectCodes[1], gSubjectCodes[2]});
+        ASSERT_FALSE(expected.empty()) << "the sample set has roll calls with these codes";
+        ASSERT_TRUE(FormLoaded<frmViewCalls>()) << session.sink.texts().join("|").toStdString();
+        ASSERT_EQ(gRollCallTableCount, static_cast<int>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(gRollCallTable[static_cast<int>(i) + 1].rollCall, expected[i]);
+            EXPECT_EQ(gRollCallTable[static_cast<int>(i) + 1].congress, 103);
+        }
+        EXPECT_EQ(Form<frmViewCalls>()->lstRollCalls->count(), static_cast<int>(expected.size()));
     }
+    EXPECT_TRUE(session.sink.messages.empty()) << session.sink.texts().join("|").toStdString();
 
     // Done in the subject dialog ends the search silently and clears the request.
-    const int before = static_cast<int>(session.sink.messages.size());
     whenShown<frmSubjectAccess>([](frmSubjectAccess *d) { d->btnCancel_Click(); });
     s->btnStart_Click();
-    EXPECT_EQ(static_cast<int>(session.sink.messages.size()), before);
+    EXPECT_TRUE(session.sink.messages.empty());
     EXPECT_FALSE(gCancelRequested);
 }
 
