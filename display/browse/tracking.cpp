@@ -49,10 +49,6 @@ void Commit(const Result &r) {
     for (size_t i = 0; i < r.rows.size(); ++i)
         gTrackedLegislators[static_cast<int>(i) + 1] = r.rows[i];
     gTrackedCount = static_cast<int16_t>(r.rows.size());
-    if (r.congress != 0) {
-        gCongress = static_cast<int16_t>(r.congress);
-        gLegislatorCount = static_cast<int16_t>(r.legislatorCount);
-    }
 }
 
 QString FullMessage() {

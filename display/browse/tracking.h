@@ -27,7 +27,8 @@ QByteArray TrackLine(const QByteArray &name, const QByteArray &stateAbbrev, cons
 // empty party name.
 Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData);
 
-// gTrackedLegislators and gTrackedCount, gCongress and gLegislatorCount.
+// gTrackedLegislators and gTrackedCount. The current Congress and its sizes stay as they were: a
+// map may be showing a roll call of another Congress than the last one tracked.
 void Commit(const Result &result);
 // "Only the first 2200 legislators can be tracked."
 QString FullMessage();

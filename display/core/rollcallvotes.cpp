@@ -16,9 +16,12 @@ int checkedCount(int legislatorCount) {
 } // namespace
 
 CongressVotes::CongressVotes(int congress, int legislatorCount)
+    : CongressVotes(congress, legislatorCount, gRollCallCount) {}
+
+CongressVotes::CongressVotes(int congress, int legislatorCount, int rollCallCount)
     : m_congress(congress),
       m_legislators(dataset::readLegislators(congress, gIsHouse, checkedCount(legislatorCount), gUseNewData)),
-      m_votes(dataset::congressFile(congress, gIsHouse, QStringLiteral(".vot")), legislatorCount, gRollCallCount) {
+      m_votes(dataset::congressFile(congress, gIsHouse, QStringLiteral(".vot")), legislatorCount, rollCallCount) {
     const dataset::StateTable states;
     m_stateNames.reserve(m_legislators.size());
     for (const LegislatorRec &l : m_legislators)

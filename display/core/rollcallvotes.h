@@ -18,6 +18,8 @@ public:
     // matrix with gRollCallCount roll calls per legislator. Throws DataError naming the file
     // when one is missing or short, or when a legislator's state code is not in "state.dat".
     CongressVotes(int congress, int legislatorCount);
+    // The same with the vote matrix's row length given (the Congress's own roll-call count).
+    CongressVotes(int congress, int legislatorCount, int rollCallCount);
 
     int congress() const { return m_congress; }
     int count() const { return static_cast<int>(m_legislators.size()); }

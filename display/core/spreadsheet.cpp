@@ -2,6 +2,7 @@
 
 #include "bytecursor.h"
 #include "dataerror.h"
+#include "dataset.h"
 #include "globals.h"
 #include "rollcallvotes.h"
 #include "textformat.h"
@@ -12,15 +13,29 @@ namespace spreadsheet {
 namespace {
 QByteArray quoted(const QByteArray &s) { return '"' + s + '"'; }
 
-// "#12 (Congress 102)" for every exported roll call whose row is not of `congress`.
-QStringList otherCongressRollCalls(const std::vector<int> &positions, int congress) {
-    QStringList out;
+// "#12 (Congress 102), #14 (Congress 102), #20 (Congress 104) and 7 more" for the exported roll
+// calls whose row is not of `congress`; "" when there are none.
+QString otherCongressRollCalls(const std::vector<int> &positions, int congress) {
+    QStringList named;
+    int others = 0;
     for (int p : positions) {
         const RollCallRow &row = gRollCallTable[rollcalloutput::checkedRow(p)];
-        if (row.congress != congress)
-            out << QStringLiteral("#%1 (Congress %2)").arg(gSelRollCalls[p]).arg(row.congress);
+        if (row.congress == congress)
+            continue;
+        if (++others <= kNamedOthers)
+            named << QStringLiteral("#%1 (Congress %2)").arg(gSelRollCalls[p]).arg(row.congress);
     }
-    return out;
+    if (others > kNamedOthers)
+        return named.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(others - kNamedOthers);
+    return named.join(QStringLiteral(", "));
+}
+
+void refuseOtherCongresses(const std::vector<int> &positions, int congress) {
+    const QString others = otherCongressRollCalls(positions, congress);
+    if (!others.isEmpty())
+        throw DataError(QStringLiteral("the queue holds roll calls of other Congresses than %1: %2; export the roll calls "
+                                       "of one Congress at a time")
+                            .arg(QString::fromLatin1(text::congressLine(congress, gIsHouse)), others));
 }
 } // namespace
 
@@ -66,17 +81,30 @@ QByteArray legislatorFields(int congress, const LegislatorRec &l, const QByteArr
     return out;
 }
 
+QueueCongress queuedCongress() {
+    const std::vector<int> positions = exportedPositions(true);
+    if (positions.empty())
+        throw DataError(QStringLiteral("the selection queue is empty"));
+    QueueCongress q;
+    q.congress = gRollCallTable[rollcalloutput::checkedRow(positions.front())].congress;
+    refuseOtherCongresses(positions, q.congress);
+    const dataset::CongressSize size = dataset::readCongressSize(q.congress, gIsHouse);
+    q.legislators = size.legislators;
+    q.rollCalls = size.rollCalls;
+    return q;
+}
+
 QByteArray buildExport(int congress, int legislatorCount, bool allQueued, Progress &progress) {
+    return buildExport(congress, legislatorCount, gRollCallCount, allQueued, progress);
+}
+
+QByteArray buildExport(int congress, int legislatorCount, int rollCallCount, bool allQueued, Progress &progress) {
     const std::vector<int> positions = exportedPositions(allQueued);
     if (positions.empty())
         throw DataError(QStringLiteral("the selection queue is empty"));
-    const QStringList others = otherCongressRollCalls(positions, congress);
-    if (!others.isEmpty())
-        throw DataError(QStringLiteral("the queue holds roll calls of other Congresses than %1: %2; export the roll calls "
-                                       "of one Congress at a time")
-                            .arg(QString::fromLatin1(text::congressLine(congress, gIsHouse)), others.join(QStringLiteral(", "))));
+    refuseOtherCongresses(positions, congress);
 
-    const CongressVotes data(congress, legislatorCount);
+    const CongressVotes data(congress, legislatorCount, rollCallCount);
     std::vector<int> rollCalls;
     rollCalls.reserve(positions.size());
     QByteArray out;
@@ -113,5 +141,12 @@ QByteArray buildExport(int congress, int legislatorCount, bool allQueued, Progre
 void ExportRollCall(const QString &fileName, int congress, int legislatorCount, bool allQueued, Progress &progress) {
     progress.setCaption(QStringLiteral("Saving, please wait..."));
     const QByteArray bytes = spreadsheet::buildExport(congress, legislatorCount, allQueued, progress);
+    rollcalloutput::writeWholeFile(fileName, bytes);
+}
+
+void ExportQueue(const QString &fileName, Progress &progress) {
+    progress.setCaption(QStringLiteral("Saving, please wait..."));
+    const spreadsheet::QueueCongress q = spreadsheet::queuedCongress();
+    const QByteArray bytes = spreadsheet::buildExport(q.congress, q.legislators, q.rollCalls, true, progress);
     rollcalloutput::writeWholeFile(fileName, bytes);
 }

@@ -168,9 +168,12 @@ TEST(Tracking, RowsOfEveryChosenCongressInOrder) {
     for (size_t i = 1; i < r.rows.size(); ++i)
         EXPECT_LE(r.rows[i - 1].congress, r.rows[i].congress);
     EXPECT_EQ(r.lines.front().count('\t'), 2);
+    gCongress = 1;
+    gLegislatorCount = 17;
     tracking::Commit(r);
     EXPECT_EQ(gTrackedCount, static_cast<int>(r.rows.size()));
-    EXPECT_EQ(gCongress, 103);
+    EXPECT_EQ(gCongress, 1); // left as it was
+    EXPECT_EQ(gLegislatorCount, 17);
 }
 
 } // namespace

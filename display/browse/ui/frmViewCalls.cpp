@@ -628,7 +628,8 @@ void frmViewCalls::mnuSpreadsheet_Click() {
     const QList<QListWidgetItem *> selected = lstSelected->selectedItems();
     if (!selected.isEmpty())
         gCurSel = static_cast<int16_t>(lstSelected->row(selected.first()) + 1);
-    ExportRollCallCommand(name, gCongress, gLegislatorCount, true);
+    // The queue's own Congress and sizes: the last Congress searched or shown may be another.
+    ExportQueueCommand(name);
 }
 
 void frmViewCalls::mnuText_Click() {

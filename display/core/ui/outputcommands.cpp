@@ -159,6 +159,10 @@ bool ExportRollCallCommand(const QString &fileName, int congress, int legislator
     });
 }
 
+bool ExportQueueCommand(const QString &fileName) {
+    return saveWithWait(fileName, [&](Progress &wait) { ExportQueue(fileName, wait); });
+}
+
 bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCount) {
     frmWait *wait = Form<frmWait>();
     const int height = wait->height();

@@ -30,6 +30,8 @@ QPrinter &ProgramPrinter();
 bool SaveDisplayCommand(const QString &fileName, int congress, int legislatorCount, bool pictureFlag);
 // ExportRollCall with the wait window; true when the file was written.
 bool ExportRollCallCommand(const QString &fileName, int congress, int legislatorCount, bool allQueued);
+// ExportQueue (every queued roll call, from the queue's own Congress) with the wait window.
+bool ExportQueueCommand(const QString &fileName);
 
 // The print dialog of the view (1: a print dialog over `owner`, the caller's own; any other view:
 // the geographic map's), then the printout on ProgramPrinter(). Cancelling the dialog ends it
