@@ -4,6 +4,7 @@
 #include "descriptions.h"
 #include "recordfile.h"
 #include "rollcallsearch.h"
+#include "selectionqueue.h"
 
 #include <map>
 #include <memory>
@@ -81,6 +82,7 @@ void Commit(const Outcome &o) {
             gSelRowIndex[k] = static_cast<int16_t>(it->second);
     }
     gRollCallTableCount = static_cast<int16_t>(kept);
+    gQueuedRowsEnd = static_cast<int16_t>(next);
     if (o.congress != 0)
         gCongress = static_cast<int16_t>(o.congress);
 }

@@ -31,7 +31,8 @@ std::vector<RollCallRow> ListedRows();
 
 // Writes the kept rows as rows 1..n and sets the count and gCongress (when a row was tested).
 // A queued roll call whose row was kept points at its new row; one whose row was filtered away
-// keeps its own row, moved behind the listed rows, so the queue still names what the user queued.
+// keeps its own row, moved behind the listed rows (up to gQueuedRowsEnd), so the queue still
+// names what the user queued and the maps can show it.
 void Commit(const Outcome &outcome);
 
 } // namespace filter

@@ -4,6 +4,7 @@
 #include "dataset.h"
 #include "descriptions.h"
 #include "recordfile.h"
+#include "selectionqueue.h"
 
 #include <memory>
 
@@ -135,6 +136,7 @@ void Commit(const Request &req, const Result &result) {
     for (size_t i = 0; i < result.rows.size(); ++i)
         gRollCallTable[static_cast<int>(i) + 1] = result.rows[i];
     gRollCallTableCount = static_cast<int16_t>(result.rows.size());
+    gQueuedRowsEnd = gRollCallTableCount; // no queued row stands behind a new result
     if (result.congress != 0) {
         gCongress = static_cast<int16_t>(result.congress);
         gLegislatorCount = static_cast<int16_t>(result.legislatorCount);

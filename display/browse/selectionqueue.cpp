@@ -2,6 +2,17 @@
 
 #include "globals.h"
 
+int16_t gQueuedRowsEnd = 0;
+
+int QueuedRow(int p) {
+    if (p < 1 || p > gSelCount || !gSelRowIndex.inRange(p))
+        return 0;
+    const int row = gSelRowIndex[p];
+    if (row < 1 || row > qMax(gRollCallTableCount, gQueuedRowsEnd) || !gRollCallTable.inRange(row))
+        return 0;
+    return row;
+}
+
 SelectionQueue::SelectionQueue() { gSelCount = 0; }
 
 bool SelectionQueue::full() const { return count() >= limits::kQueue; }

@@ -29,6 +29,15 @@ struct QueueControls {
     }
 };
 
+// The rows of gRollCallTable a queue position may name: the listed rows 1..gRollCallTableCount
+// and, behind them up to this row, the queued rows the keyword filter dropped from the list (kept
+// so that they can still be shown). A search or bookmark load sets it to its row count.
+extern int16_t gQueuedRowsEnd;
+
+// The row of gRollCallTable behind queue position p (1..gSelCount), or 0 when p is no position of
+// the queue or names no row in use (above). What every reader of the queue takes a queued row to be.
+int QueuedRow(int position);
+
 class SelectionQueue {
 public:
     SelectionQueue(); // empty; sets gSelCount to 0

@@ -1,5 +1,6 @@
 #include "header.h"
 
+#include "browse/selectionqueue.h"
 #include "codelist.h"
 #include "dataerror.h"
 #include "dataset.h"
@@ -22,14 +23,13 @@ int partnerPosition(int position) { return position == 1 ? position + 1 : positi
 namespace {
 bool isFile(const QString &path) { return QFileInfo(path).isFile(); }
 
-// The row of the roll-call table behind queue position p, checked against the queue and table.
+// The row of the roll-call table behind queue position p, as the queue defines it (a queued row
+// the keyword filter dropped from the list is still the queue's).
 int checkedRow(int p) {
     if (gSelCount < 1)
         throw QueueError(QString::fromLatin1(queue_messages::kEmpty));
-    if (p < 1 || p > gSelCount || !FixedTable<int16_t, limits::kQueue>::inRange(p))
-        throw QueueError(QString::fromLatin1(queue_messages::kOutOfRange));
-    const int row = gSelRowIndex[p];
-    if (row < 1 || row > gRollCallTableCount)
+    const int row = QueuedRow(p);
+    if (row == 0)
         throw QueueError(QString::fromLatin1(queue_messages::kOutOfRange));
     return row;
 }

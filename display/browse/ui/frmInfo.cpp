@@ -119,6 +119,9 @@ bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int
     for (int i = 0; i < 5; ++i)
         m_fields[i] = fields[i];
     m_details = inforeport::WithoutEnclosingParentheses(info.Text);
+    m_report = inforeport::FromSharedState(m_fields, m_details, m_column1, m_column2);
+    m_report.congress = congress;
+    m_hasReport = true;
     showDetails(info, m_details);
     show();
     raise();
@@ -129,9 +132,7 @@ bool ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int congress
     return Form<frmInfo>()->ShowRollCallInfo(notShownNames, congress);
 }
 
-QByteArray frmInfo::reportBytes() const {
-    return inforeport::ReportBytes(inforeport::FromSharedState(m_fields, m_details, m_column1, m_column2));
-}
+QByteArray frmInfo::reportBytes() const { return inforeport::ReportBytes(m_report); }
 
 void frmInfo::Toolbar_ButtonClick(const QString &key) {
     if (key == QLatin1String("Save")) {
@@ -148,7 +149,7 @@ void frmInfo::Toolbar_ButtonClick(const QString &key) {
 }
 
 void frmInfo::SaveInfo() {
-    if (gCurSel < 1 || gCurSel > gSelCount) {
+    if (!m_hasReport) {
         ShowError(ErrorWhile(QStringLiteral("there is no current roll call in the selection queue"),
                              QStringLiteral("saving roll call information")));
         return;
@@ -169,7 +170,7 @@ void frmInfo::SaveInfo() {
 }
 
 void frmInfo::PrintInfo() {
-    if (gCurSel < 1 || gCurSel > gSelCount) {
+    if (!m_hasReport) {
         ShowError(ErrorWhile(QStringLiteral("there is no current roll call in the selection queue"),
                              QStringLiteral("printing roll call information")));
         return;
@@ -181,8 +182,7 @@ void frmInfo::PrintInfo() {
 
 void frmInfo::printOn(QPrinter &printer) {
     try {
-        const std::vector<QByteArray> lines =
-            inforeport::PrintLines(inforeport::FromSharedState(m_fields, m_details, m_column1, m_column2));
+        const std::vector<QByteArray> lines = inforeport::PrintLines(m_report);
         PagedLinePrinter out(printer);
         out.setFont(printout::rowFont()); // Courier New 10
         for (const QByteArray &line : lines)

@@ -7,6 +7,7 @@
 //     info->lblYea->setText("218"); info->lblNay->setText("201"); info->lblInfo->setText(...);
 //     info->ShowRollCallInfo(notShownNames, gCongress); // fills the rest and shows it
 
+#include "browse/inforeport.h"
 #include "browse/ui/rollcalldetails.h"
 
 #include <QByteArray>
@@ -60,6 +61,10 @@ private:
     QByteArray m_details;
     QByteArray m_column1;
     QByteArray m_column2;
+    // The report of the roll call shown, taken when it was shown: the map may have moved on, or the
+    // list window to another Congress, before the report is saved or printed.
+    InfoReport m_report;
+    bool m_hasReport = false;
 };
 
 // The geographic map's and the ideological map's Info command end here: fills and shows frmInfo.

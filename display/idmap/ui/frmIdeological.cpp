@@ -78,6 +78,32 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const Q
 void separator(QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
 
 QString decode(const QByteArray &ansi) { return codepage::toUnicode(ansi); }
+
+// While a command of the map runs, the shared current roll call is the one the map shows: its
+// Congress with that Congress's sizes (the map loaded them; the list window's keyword filter may
+// have moved gCongress since), and its queue position, which is put back afterwards (the list
+// window's spreadsheet output moves gCurSel on purpose: the map goes on from there).
+class ShownRollCall {
+public:
+    ShownRollCall(const HeaderResult &h, bool shown) : m_active(shown), m_saved(gCurSel) {
+        if (!m_active)
+            return;
+        gCurSel = static_cast<int16_t>(h.position);
+        gCongress = static_cast<int16_t>(h.congress);
+        gLegislatorCount = static_cast<int16_t>(h.legislatorCount);
+        gRollCallCount = static_cast<int16_t>(h.rollCallCount);
+    }
+    ~ShownRollCall() {
+        if (m_active)
+            gCurSel = m_saved;
+    }
+    ShownRollCall(const ShownRollCall &) = delete;
+    ShownRollCall &operator=(const ShownRollCall &) = delete;
+
+private:
+    bool m_active;
+    int16_t m_saved;
+};
 } // namespace
 
 frmIdeological::frmIdeological(QWidget *parent) : QMainWindow(parent) {
@@ -374,8 +400,9 @@ bool frmIdeological::reporting(F step) {
     return false;
 }
 
-void frmIdeological::LoadRollCallHeader() {
-    HeaderResult h = loadRollCallHeader(gCurSel);
+void frmIdeological::LoadRollCallHeader() { showHeader(loadRollCallHeader(gCurSel)); }
+
+void frmIdeological::showHeader(HeaderResult h) {
     applyHeader(h);
     m_header = std::move(h);
     m_ready = true;
@@ -459,10 +486,12 @@ void frmIdeological::PlotLegislators() {
     PacedProgress wait(waitWindow, 100);
     try {
         PlotRequest rq;
-        rq.congress = gCongress;
-        rq.isHouse = gIsHouse;
-        rq.legislatorCount = gLegislatorCount;
-        rq.rollCallCount = gRollCallCount;
+        // The roll call of the header: a redraw without a new header draws the same roll call,
+        // whatever Congress the list window has moved to since.
+        rq.congress = m_header.congress;
+        rq.isHouse = m_header.isHouse;
+        rq.legislatorCount = m_header.legislatorCount;
+        rq.rollCallCount = m_header.rollCallCount;
         rq.rollCall = m_header.rollCall;
         rq.useNewData = gUseNewData;
         rq.crossTab = gCrossTabMode && m_header.crossTab;
@@ -474,11 +503,11 @@ void frmIdeological::PlotLegislators() {
         m_data = readPlotData(rq);
 
         PlotSettings st;
-        st.congress = gCongress;
-        st.isHouse = gIsHouse;
+        st.congress = m_header.congress;
+        st.isHouse = m_header.isHouse;
         st.params = m_header.params;
-        st.yeaCount = gYeaCount;
-        st.nayCount = gNayCount;
+        st.yeaCount = m_header.yeaCount;
+        st.nayCount = m_header.nayCount;
         st.colours = ColourScheme::fromPrefs(gPrefs);
         st.filter = {mnuVoters->isChecked(), mnuNA->isChecked(), gErrorsOnly};
         st.tokenCase = gPrefs.TokenCase;
@@ -501,6 +530,7 @@ void frmIdeological::PlotLegislators() {
 void frmIdeological::redrawOptions() {
     if (mDrawing)
         return;
+    const ShownRollCall shown(m_header, m_ready);
     if (reporting([this] {
             SetupIdMap();
             PlotLegislators();
@@ -521,9 +551,14 @@ void frmIdeological::afterDrawing() {
 // ---- Navigation ----
 
 void frmIdeological::navigate(int position, bool closeStatistics, bool otherForms) {
+    // The roll call moved to is read before anything changes: a refused move leaves the map, the
+    // roll call it shows and gCurSel as they were.
+    HeaderResult h;
+    if (!reporting([&h, position] { h = loadRollCallHeader(position); }))
+        return;
     gCurSel = static_cast<int16_t>(position);
-    if (!reporting([this] {
-            LoadRollCallHeader();
+    if (!reporting([this, &h] {
+            showHeader(std::move(h));
             SetupIdMap();
             PlotLegislators();
         }))
@@ -624,6 +659,7 @@ void frmIdeological::closeEvent(QCloseEvent *event) {
 // ---- Commands ----
 
 void frmIdeological::mnuInfo_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     frmInfo *info = Form<frmInfo>();
     if (gCrossTabMode) {
         gPRE = 0.0f;
@@ -640,15 +676,17 @@ void frmIdeological::mnuInfo_Click() {
     names.reserve(m_plot.notShown.size());
     for (const NotShownRow &row : m_plot.notShown)
         names.push_back(row.name);
-    info->ShowRollCallInfo(names, gCongress);
+    info->ShowRollCallInfo(names, gCongress); // the shown roll call's Congress
 }
 
 void frmIdeological::mnuStatistics_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     UnloadForm<frmStatistics>();
     frmStatistics::Open();
 }
 
 void frmIdeological::mnuCrossStat_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     const bool fresh = !FormLoaded<frmCrossTab>();
     frmCrossTab *w = Form<frmCrossTab>();
     if (fresh)
@@ -663,6 +701,7 @@ void frmIdeological::mnuUSMap_Click() {
 }
 
 void frmIdeological::mnuFind_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     gFindOnIdMap = true;
     const bool fresh = !FormLoaded<frmFind>();
     frmFind *f = Form<frmFind>();
@@ -772,6 +811,7 @@ neighbours::Attachments *attachments() { return neighbours::availableAttachments
 } // namespace
 
 void frmIdeological::mnuText_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments()) {
         a->openTextAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
         if (QFileInfo(dataset::rollCallFile(m_header.congress, m_header.rollCall, m_header.isHouse, QStringLiteral(".txt"))).isFile())
@@ -780,11 +820,13 @@ void frmIdeological::mnuText_Click() {
 }
 
 void frmIdeological::mnuAudio_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments())
         a->openAudioAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
 
 void frmIdeological::mnuPicture_Click() {
+    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments())
         a->openPictureAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
@@ -800,6 +842,7 @@ void frmIdeological::mnuSave_Click() {
 }
 
 bool frmIdeological::SaveAs(const QString &fileName) {
+    const ShownRollCall shown(m_header, m_ready);
     if (!fileName.endsWith(QLatin1String("bmp"))) // case-sensitive: "BMP" gives the listing
         return SaveDisplayCommand(fileName, gCongress, gLegislatorCount, false);
     // The picture as on screen, written whole or not at all.
@@ -827,10 +870,14 @@ void frmIdeological::mnuSheet_Click() {
 }
 
 bool frmIdeological::SpreadsheetTo(const QString &fileName) {
+    const ShownRollCall shown(m_header, m_ready);
     return ExportRollCallCommand(fileName, gCongress, gLegislatorCount, false);
 }
 
-void frmIdeological::mnuPrint_Click() { PrintRollCallCommand(gCongress, gLegislatorCount, 1, this); }
+void frmIdeological::mnuPrint_Click() {
+    const ShownRollCall shown(m_header, m_ready);
+    PrintRollCallCommand(gCongress, gLegislatorCount, 1, this);
+}
 
 void frmIdeological::mnuPrintMap_Click() {
     if (dialogs::AskPrint(this, ProgramPrinter()))

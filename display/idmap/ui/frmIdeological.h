@@ -126,6 +126,8 @@ private:
     void drawSegment(const idmap::Segment &s, int colour);
     void redrawOptions();  // clear, SetupIdMap, PlotLegislators, with the error report
     void navigate(int position, bool closeStatistics, bool otherForms);
+    // Shows a header read for gCurSel: the shared state it sets, the titles, codes and commands.
+    void showHeader(idmap::HeaderResult h);
     // Runs a drawing step; reports its failure and returns false.
     template <class F>
     bool reporting(F step);
