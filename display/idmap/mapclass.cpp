@@ -41,7 +41,7 @@ MapClass crossTabClass(MapClass current, char partnerDigit) {
         return current == MapClass::Nay ? MapClass::NayYea : current;
     if (partnerDigit >= '4' && partnerDigit <= '6')
         return current == MapClass::Yea ? MapClass::YeaNay : current;
-    if (partnerDigit >= '7' && partnerDigit <= '9')
+    if (partnerDigit == '0' || (partnerDigit >= '7' && partnerDigit <= '9'))
         return MapClass::NotVoting;
     return current;
 }

@@ -39,7 +39,9 @@ MapClass classOfVote(char digit);
 
 // The cross-tab rule: the class of the current vote combined with the partner's vote digit.
 //   partner "1"-"3" and current Nay -> NayYea; partner "4"-"6" and current Yea -> YeaNay;
-//   partner "7"-"9" -> NotVoting; every other case ("0", or a partner vote that agrees) unchanged.
+//   partner "0" and "7"-"9" -> NotVoting; a partner vote that agrees leaves the class.
+// A "0" is a legislator who was no member when the partner roll call was taken: he did not vote
+// on it, and counting him as Yea-Yea or Nay-Nay would make up a vote he never cast.
 MapClass crossTabClass(MapClass current, char partnerDigit);
 
 } // namespace idmap

@@ -70,7 +70,7 @@ TEST(CrossTabFigures, FixturePairMatchesTheGoldenListing) {
         {100, '1', '1'}, {100, '3', '2'}, {100, '1', '1'}, // Democrat: YY 3
         {100, '6', '6'}, {100, '4', '5'},                  //           NN 2
         {100, '1', '6'}, {100, '6', '1'}, {100, '9', '1'}, //           YN 1, NY 1, not voting
-        {328, '1', '1'}, {328, '1', '3'}, {328, '1', '0'}, // Independent: YY 2 and a partner "0" kept Yea
+        {328, '1', '1'}, {328, '1', '3'}, {328, '1', '0'}, // Independent: YY 2; a partner "0" is no vote
         {500, '9', '9'}, {500, '1', '8'},                  // Union: nobody on both
     };
     PlotData d;
@@ -95,7 +95,7 @@ TEST(CrossTabFigures, FixturePairMatchesTheGoldenListing) {
         const CrossTabFigures f = crossTabFigures(countCrossTab(p.code, static_cast<int>(d.legislators.size()), st.colours));
         listing += p.name + "\n" + f.statsLine + "\n" + f.yeaYea + "\n" + f.nayYea + "\n" + f.yeaNay + "\n" + f.nayNay + "\n";
     }
-    // Independent counts 3 Yea-Yea: the partner "0" leaves the plain Yea colour, as drawn.
+    // Independent counts 2 Yea-Yea: the partner "0" (no member then) is not voting.
     const QByteArray expected = golden("crosstab_pair.txt");
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(listing, expected);

@@ -185,7 +185,7 @@ TEST(CrossTab, ClassesWithAPartnerInTheSameCongress) {
     } cases[] = {
         {'1', '2', MapClass::Yea},    {'1', '6', MapClass::YeaNay}, {'6', '3', MapClass::NayYea},
         {'4', '5', MapClass::Nay},    {'2', '8', MapClass::NotVoting}, {'5', '7', MapClass::NotVoting},
-        {'1', '0', MapClass::Yea},    {'9', '1', MapClass::NotVoting}, {'0', '4', MapClass::NotVoting},
+        {'1', '0', MapClass::NotVoting},    {'9', '1', MapClass::NotVoting}, {'0', '4', MapClass::NotVoting},
         {'6', '9', MapClass::NotVoting},
     };
     PlotData d;

@@ -314,6 +314,71 @@ TEST(CrossTabWindow, PartiesFiguresAndRefreshAfterNavigation) {
     EXPECT_FALSE(FormLoaded<frmCrossTab>());
 }
 
+TEST(CrossTabWindow, APartnerThatWasNoMemberCountsAsNotVoting) {
+    samplegen::Options o = samplegen::smallOptions();
+    o.congresses = {103, 104};
+    o.houseLegislators = 440; // 435 seats and 5 members who served part of a Congress
+    Session s(o);
+    const auto current = dataset::readLegislators(103, true, dataset::readCongressSize(103, true).legislators, gUseNewData);
+    const dataset::CongressSize partnerSize = dataset::readCongressSize(104, true);
+    const auto partners = dataset::readLegislators(104, true, partnerSize.legislators, gUseNewData);
+    const QByteArray currentVotes = testsupport::readFile(gHouseDir + "103.vot");
+    const QByteArray partnerVotes = testsupport::readFile(gHouseDir + "104.vot");
+    const int currentRollCalls = dataset::readCongressSize(103, true).rollCalls;
+    const auto side = [](char d) { return d >= '1' && d <= '3' ? 1 : d >= '4' && d <= '6' ? 2 : 0; };
+    // The partner's vote of each current legislator, found by his identifier ('-': no record).
+    const auto partnerDigit = [&](const LegislatorRec &l, int rollCall) {
+        for (size_t k = 0; k < partners.size(); ++k)
+            if (partners[k].id == l.id)
+                return partnerVotes[static_cast<qsizetype>(k) * partnerSize.rollCalls + rollCall - 1];
+        return '-';
+    };
+    // A roll call of the 104th at which a legislator who voted on 103/1 had left or not yet come.
+    int partner = 0;
+    for (int r = partnerSize.rollCalls; r >= 1 && partner == 0; --r)
+        for (size_t k = 0; k < current.size() && partner == 0; ++k)
+            if (side(currentVotes[static_cast<qsizetype>(k) * currentRollCalls]) != 0 && partnerDigit(current[k], r) == '0')
+                partner = r;
+    ASSERT_NE(partner, 0) << "the sample set has members who served part of the 104th";
+
+    s.queue(103, {1});
+    s.queue(104, {partner});
+    gCrossTabMode = true;
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuCrossStat_Click();
+    frmCrossTab *c = Form<frmCrossTab>();
+    const auto parties = idmap::listParties(dataset::readParties(100), current);
+    ASSERT_EQ(c->lstParty->count(), static_cast<int>(parties.size()));
+    int nonMembersSeen = 0;
+    for (size_t p = 0; p < parties.size(); ++p) {
+        // The 2 x 2 table by hand: a Yea or Nay on both roll calls, anything else not counted.
+        long long yy = 0, nn = 0, yn = 0, ny = 0;
+        for (size_t k = 0; k < current.size(); ++k) {
+            if (current[k].partyCode != parties[p].code)
+                continue;
+            const int a = side(currentVotes[static_cast<qsizetype>(k) * currentRollCalls]);
+            const char digit = partnerDigit(current[k], partner);
+            if (a != 0 && digit == '0')
+                ++nonMembersSeen;
+            const int b = side(digit);
+            if (a == 1 && b == 1) ++yy;
+            if (a == 2 && b == 2) ++nn;
+            if (a == 1 && b == 2) ++yn;
+            if (a == 2 && b == 1) ++ny;
+        }
+        c->lstParty->setCurrentRow(static_cast<int>(p));
+        c->lstParty_Click();
+        SCOPED_TRACE(parties[p].name.toStdString());
+        EXPECT_EQ(c->pnlYea1->text(), QStringLiteral("Yea-Yea: %1").arg(yy));
+        EXPECT_EQ(c->pnlNay1->text(), QStringLiteral("Nay-Yea: %1").arg(ny));
+        EXPECT_EQ(c->pnlYea2->text(), QStringLiteral("Yea-Nay: %1").arg(yn));
+        EXPECT_EQ(c->pnlNay2->text(), QStringLiteral("Nay-Nay: %1").arg(nn));
+        EXPECT_EQ(c->lblStats->text(), QString::fromLatin1(idmap::crossTabFigures({yy, nn, yn, ny}).statsLine));
+    }
+    EXPECT_GT(nonMembersSeen, 0);
+}
+
 TEST(StatisticsWindow, RecountedWhenTheMapIsReloadedOnAnotherRollCall) {
     Session s;
     s.queue(103, {5, 9});
