@@ -190,8 +190,8 @@ LoadResult loadAsSearch(const QString &path, Progress &progress) {
         return result;
     }
     if (!list.endMarked)
-        result.notes << QStringLiteral("The file has no last-bookmark mark: all its %1 records were read.")
-                            .arg(list.records.size());
+        result.notes << QStringLiteral("The file has no last-bookmark mark: %1.")
+                            .arg(RecordsReadText(static_cast<int>(list.records.size())));
     result.isHouse = list.records.back().isHouse();
 
     // The Congress sizes of the list's chamber, read once.
@@ -255,6 +255,11 @@ LoadResult loadAsSearch(const QString &path, Progress &progress) {
                             .arg(chamberName(!result.isHouse), chamberName(result.isHouse));
     progress.setPercent(100.0);
     return result;
+}
+
+QString RecordsReadText(int records) {
+    return records == 1 ? QStringLiteral("its one record was read")
+                        : QStringLiteral("all its %1 records were read").arg(records);
 }
 
 QString notesMessage(const QString &path, const QStringList &notes) {

@@ -70,6 +70,9 @@ struct LoadResult {
     QStringList notes; // what was skipped or not found, one line each
 };
 LoadResult loadAsSearch(const QString &path, Progress &progress);
+// What was read of a file without a last-bookmark mark: "all its 3 records were read", "its one
+// record was read".
+QString RecordsReadText(int records);
 // The notes as one message ("" when there are none).
 QString notesMessage(const QString &path, const QStringList &notes);
 } // namespace bookmarks

@@ -724,7 +724,7 @@ QByteArray defaultPrefsRecord() {
     p.DefaultHouse = -1;
     p.StartColor = 14;  // Light Yellow
     p.EndColor = 4;     // Red
-    p.NoMatchColor = 0; // Black
+    p.NoMatchColor = 3; // Cyan: the partner's cutting line beside the black one of the roll call shown
     p.YNSenColor = 5;   // Magenta
     return p.encode();
 }

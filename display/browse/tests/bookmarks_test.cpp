@@ -128,7 +128,11 @@ TEST_F(BookmarkTest, WithoutAnEndMarkTheLoadStopsAtTheEndOfTheFileAndSaysSo) {
     const bookmarks::LoadResult r = bookmarks::loadAsSearch(file, none);
     EXPECT_EQ(r.rows.size(), 2u);
     ASSERT_FALSE(r.notes.isEmpty());
-    EXPECT_TRUE(r.notes[0].contains("no last-bookmark mark"));
+    EXPECT_EQ(r.notes[0], QString("The file has no last-bookmark mark: all its 2 records were read."));
+    // One record alone is counted as one.
+    testsupport::writeFile(file + ".one", slot('h', 103, 1, "A", 0, 0, false));
+    EXPECT_EQ(bookmarks::loadAsSearch(file + ".one", none).notes.value(0),
+              QString("The file has no last-bookmark mark: its one record was read."));
     // An append then starts after the last whole record and drops the cut-off bytes.
     SelectionQueue q;
     queue(q, {1});

@@ -109,9 +109,8 @@ void frmBookmark::btnLoad_Click() {
     fraBookmark->setTitle(name);
     if (!list.endMarked && !list.records.empty())
         ShowMessage(QString::fromLatin1(messages::kProgramTitle),
-                    QStringLiteral("The bookmark file \"%1\" has no last-bookmark mark: all its %2 records were read.")
-                        .arg(name)
-                        .arg(list.records.size()));
+                    QStringLiteral("The bookmark file \"%1\" has no last-bookmark mark: %2.")
+                        .arg(name, bookmarks::RecordsReadText(static_cast<int>(list.records.size()))));
 }
 
 void frmBookmark::lstBookmark_Click() {

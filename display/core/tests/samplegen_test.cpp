@@ -30,6 +30,19 @@ TEST(SampleData, SameOptionsSameBytes) {
     EXPECT_EQ(fa, fb);
 }
 
+TEST(SampleData, PreferenceColoursTellTheMapsDrawingsApart) {
+    const PrefsRecord p = PrefsRecord::decode(samplegen::defaultPrefsRecord());
+    // Every class of the maps has a colour of its own, and the cross-tab partner's cutting line
+    // (no-match colour) is not the black of the line of the roll call shown, nor the background.
+    const std::vector<int> classes{p.YeaColor, p.NayColor, p.NAColor, p.YeaNayColor, p.NayYeaColor, p.NoMatchColor};
+    for (size_t i = 0; i < classes.size(); ++i) {
+        for (size_t j = i + 1; j < classes.size(); ++j)
+            EXPECT_NE(classes[i], classes[j]) << i << " " << j;
+        EXPECT_NE(classes[i], p.BackColor) << i;
+    }
+    EXPECT_NE(p.NoMatchColor, 0);
+}
+
 TEST(SampleData, ACongressDoesNotDependOnTheOthersWritten) {
     samplegen::Options one = samplegen::smallOptions();
     one.congresses = {103};

@@ -150,9 +150,15 @@ TEST(Startup, MissingOrShortPreferenceFileEndsTheProgram) {
             EXPECT_EQ(sink.messages[0].text, "The 'tallyscope.prf' file is not in the Tallyscope program directory. Place "
                                              "it there. Current directory: " + shown);
         else
+        {
             EXPECT_TRUE(sink.messages[0].text.startsWith("The 'tallyscope.prf' file in the Tallyscope program directory "
-                                                         "cannot be used"))
+                                                         "cannot be used ("))
                 << sink.messages[0].text.toStdString();
+            // The reason in parentheses does not end the sentence before the parenthesis closes.
+            EXPECT_FALSE(sink.messages[0].text.contains(".)")) << sink.messages[0].text.toStdString();
+            EXPECT_TRUE(sink.messages[0].text.contains("). Replace it with a good copy. Current directory: " + shown))
+                << sink.messages[0].text.toStdString();
+        }
         // Nothing after the preferences ran.
         EXPECT_EQ(gHouseCount, 0);
         EXPECT_TRUE(gHouseDir.isEmpty());

@@ -323,7 +323,32 @@ void frmIdeological::layoutControls() {
     const int codesHeight = qMax(48, lblCodes->heightForWidth(colWidth));
     lblCodes->setGeometry(8, top, colWidth, codesHeight);
     cmbCodes->setGeometry(8, top + codesHeight + 6, colWidth, cmbCodes->sizeHint().height());
-    pnlKey->move(qMin(left + side + 8, qMax(8, w - pnlKey->width() - 8)), top);
+    placeKey(left + side + 8, w - 8, top);
+}
+
+void frmIdeological::placeKey(int from, int to, int top) {
+    // The key stands in the room right of the map, so that it never covers the map's edge: its
+    // four panels in a row as wide as that room allows (40 pixels at most), or, in a room too
+    // narrow for a row, in two rows of two.
+    constexpr int kGap = 4, kMost = 40, kLeast = 26, kRowHeight = 44;
+    const int room = to - from;
+    int perRow = 4;
+    int panel = (room - 8) / 4 - kGap;
+    if (panel < kLeast) {
+        perRow = 2;
+        panel = (room - 8) / 2 - kGap;
+    }
+    panel = qBound(kLeast, panel, kMost);
+    QLabel *panels[4] = {pnlKey1, pnlKey2, pnlKey3, pnlKey4};
+    QLabel *labels[4] = {lblKey1, lblKey2, lblKey3, lblKey4};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 6 + (i % perRow) * (panel + kGap), y = (i / perRow) * kRowHeight;
+        labels[i]->setGeometry(x, y + 4, panel, 16);
+        panels[i]->setGeometry(x, y + 22, panel, 20);
+    }
+    pnlKey->resize(6 + perRow * (panel + kGap) + 2, 4 / perRow * kRowHeight + 4);
+    // A window too narrow even for the narrowest key keeps it at its right edge.
+    pnlKey->move(qMin(from, qMax(8, to - pnlKey->width())), top);
 }
 
 void frmIdeological::resizeEvent(QResizeEvent *event) {

@@ -121,6 +121,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void layoutControls();
+    void placeKey(int from, int to, int top);
     void CheckAttachments();
     void SetIdMapCaption();
     void drawSegment(const idmap::Segment &s, int colour);

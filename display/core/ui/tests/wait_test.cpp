@@ -82,6 +82,10 @@ TEST(Messages, TitlesAndTexts) {
     EXPECT_EQ(sink.messages[1].title, "Tallyscope Error");
     EXPECT_EQ(sink.messages[2].title, "Some Title");
     EXPECT_EQ(ErrorWhile("Disk full", "saving"), "An error (Disk full) has occurred while saving.");
+    // A reader's message is a sentence of its own: its full stop does not stand before the ")".
+    EXPECT_EQ(ErrorWhile("The file \"house/1.rif\" is missing.", "searching"),
+              "An error (The file \"house/1.rif\" is missing) has occurred while searching.");
+    EXPECT_EQ(ErrorWhile("Loading...", "saving"), "An error (Loading...) has occurred while saving.");
 }
 
 TEST(Messages, ConfirmQuit) {

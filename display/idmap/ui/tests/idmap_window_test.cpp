@@ -309,6 +309,20 @@ TEST(IdeologicalMap, ColourKeyNormalAndCrossTab) {
     EXPECT_EQ(w->lblKey1->text(), QStringLiteral("Yea"));
     EXPECT_EQ(w->lblKey2->text(), QStringLiteral("Nay"));
     EXPECT_EQ(w->pnlKey2->toolTip(), QStringLiteral("Nay Vote"));
+    // Beside the map, not over its edge, at the default size and a wider and a narrower one; its
+    // labels are wide enough for their captions.
+    for (const QSize size : {w->size(), QSize(1200, 780), QSize(860, 780)}) {
+        w->resize(size);
+        settle();
+        const QRect key = w->pnlKey->geometry();
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        EXPECT_FALSE(key.intersects(w->picId->geometry()));
+        EXPECT_TRUE(w->centralWidget()->rect().contains(key));
+        for (QLabel *l : {w->lblKey1, w->lblKey2, w->lblKey3, w->lblKey4}) {
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(QStringLiteral("Y-Y")));
+            EXPECT_TRUE(w->pnlKey->rect().contains(l->geometry()));
+        }
+    }
     w->mnuKey_Click();
     EXPECT_FALSE(w->pnlKey->isVisibleTo(w));
 
