@@ -5,7 +5,7 @@
 //   code search over all Houses     target 0.2 s
 //   keyword search over all Houses  target 0.5 s (yielding to the event queue per roll call)
 //   keyword filter of 20000 rows    target 0.3 s
-//   filling the list window, 20000  target 0.2 s
+//   filling and showing the list window, 20000 lines  target 0.2 s
 
 #include "browse/keywordfilter.h"
 #include "browse/rollcallsearch.h"
@@ -116,7 +116,11 @@ int main(int argc, char **argv) {
     const double listTime = bestOf(3, [&] {
         UnloadForm<frmViewCalls>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Form<frmViewCalls>();
+        frmViewCalls *w = Form<frmViewCalls>();
+        // Shown and laid out, every line measured for its width, as the user first sees it.
+        w->show();
+        w->lstRollCalls->doItemsLayout();
+        QCoreApplication::processEvents();
     });
     report("list window with 20000 rows", listTime, 0.2,
            QString("%1 lines").arg(Form<frmViewCalls>()->lstRollCalls->count()));

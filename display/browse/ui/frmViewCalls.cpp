@@ -9,6 +9,7 @@
 #include "browse/ui/frmBookmark.h"
 #include "browse/ui/frmKeyword.h"
 #include "browse/ui/frmQuickInfo.h"
+#include "browse/ui/wholelinedelegate.h"
 #include "codepage.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
@@ -74,7 +75,8 @@ QListWidget *list(QWidget *parent, const char *name, const QString &tip) {
     auto *l = new QListWidget(parent);
     l->setObjectName(QLatin1String(name));
     l->setToolTip(tip);
-    l->setUniformItemSizes(true);
+    l->setUniformItemSizes(true); // 20000 lines
+    WholeLineDelegate::install(l);
     return l;
 }
 } // namespace

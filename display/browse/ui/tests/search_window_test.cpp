@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -483,6 +485,67 @@ TEST(SearchWindow, SmallScreenListsDescriptionsOnlyButSelectAllKeepsTheTallies) 
     v->btnAll_Click();
     EXPECT_EQ(v->lstSelected->item(0)->text(), codepage::toUnicode(listtext::SelectAllLine(gRollCallTable[1])));
     gSmallScreen = false;
+}
+
+// The option a list gives its items (QListView::initViewItemOption is protected).
+struct ItemOption : QListWidget {
+    static QStyleOptionViewItem of(const QListWidget *list) {
+        QStyleOptionViewItem opt;
+        (list->*(&ItemOption::initViewItemOption))(&opt);
+        return opt;
+    }
+};
+
+// Every line of the list is as wide as a plain delegate needs for its text, and the scroll bar
+// reaches the end of the widest.
+void expectLinesWhole(QListWidget *list) {
+    const QStyleOptionViewItem opt = ItemOption::of(list);
+    QStyledItemDelegate plain;
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = plain.sizeHint(opt, list->model()->index(i, 0)).width();
+        widest = qMax(widest, needed);
+        EXPECT_GE(list->visualItemRect(list->item(i)).width(), needed) << list->item(i)->text().toStdString();
+    }
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), widest);
+}
+
+TEST(SearchWindow, LongLinesAreDrawnWhole) {
+    windowtest::Session session;
+    gIsHouse = true;
+    // Short descriptions around one of the full 60 characters; the last line is short.
+    for (int i = 1; i <= 30; ++i) {
+        RollCallRow row;
+        row.rollCall = static_cast<int16_t>(i);
+        row.description = i == 12 ? QByteArray("ON PASSAGE OF THE BILL: THE VOTE ON H.R. 3753 (TAX MEASURES)") : QByteArray("A BILL");
+        row.yea = 218;
+        row.nay = 210;
+        row.congress = 103;
+        gRollCallTable[i] = row;
+    }
+    ASSERT_EQ(gRollCallTable[12].description.size(), 60);
+    gRollCallTableCount = 30;
+    frmViewCalls *v = Form<frmViewCalls>();
+    v->show();
+    uitest::settle();
+    expectLinesWhole(v->lstRollCalls);
+    // The queue too, and it widens as a longer line is added after a short one.
+    v->lstRollCalls->setCurrentRow(0);
+    v->lstRollCalls_DblClick();
+    v->lstRollCalls->setCurrentRow(11);
+    v->lstRollCalls_DblClick();
+    v->lstRollCalls->setCurrentRow(2);
+    v->lstRollCalls_DblClick();
+    uitest::settle();
+    expectLinesWhole(v->lstSelected);
+
+    // The sample's own descriptions, of every length.
+    UnloadForm<frmViewCalls>();
+    v = searchAll(Form<frmSelectSearch>(), {0, 1});
+    ASSERT_NE(v, nullptr);
+    v->show();
+    uitest::settle();
+    expectLinesWhole(v->lstRollCalls);
 }
 
 TEST(JumpDialog, InAndOutOfRange) {
