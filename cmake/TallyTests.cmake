@@ -3,9 +3,10 @@
 #   tally_gtest_folder(<dir> LABEL lib|ui LIBS <targets...>)
 #       one test executable per <dir>/*_test.cpp, named after the file, its cases registered
 #       with ctest under the label. ui tests get QT_QPA_PLATFORM=offscreen.
-#   tally_screenshot_test(<name> SOURCES <files...> LIBS <targets...>)
-#       a window test that runs under Xvfb (xvfb-run) and saves PNGs into
-#       ${CMAKE_BINARY_DIR}/screenshots (the environment variable TALLY_SCREENSHOT_DIR).
+#   tally_screenshot_test(<name> SOURCES <files...> LIBS <targets...> [SCREEN <w>x<h>x<depth>])
+#       a window test that runs under Xvfb (xvfb-run) on a screen of SCREEN (1280x1024x24 unless
+#       given) and saves PNGs into ${CMAKE_BINARY_DIR}/screenshots (the environment variable
+#       TALLY_SCREENSHOT_DIR).
 
 find_program(XVFB_RUN xvfb-run)
 set(TALLY_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)
@@ -33,7 +34,10 @@ function(tally_gtest_folder dir)
 endfunction()
 
 function(tally_screenshot_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SCREEN)
+    set(T_SCREEN 1280x1024x24)
+  endif()
   foreach(src IN LISTS T_SOURCES)
     if(NOT IS_ABSOLUTE ${src})
       set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
@@ -47,7 +51,7 @@ function(tally_screenshot_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   if(XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${T_SCREEN}" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS "ui;screenshot"
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;TALLY_SCREENSHOT_DIR=${TALLY_SCREENSHOT_DIR}")
   else()

@@ -117,7 +117,7 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
     pnlNums->setToolTip(QStringLiteral(
         "This gives you the number of roll calls in the selected House(s) that match your latest search request and the "
         "number of roll calls you have selected so far from the list."));
-    place(pnlNums, 240, 6120, 6615, 390);
+    place(pnlNums, 240, 6120, 6075, 390);
     // The two counters share the panel; each label is as wide as its text.
     pnlMatches = panel(pnlNums, "pnlMatches");
     lblCapMatches = label(pnlMatches, "lblCapMatches", QStringLiteral("Matches to your search request:"));
@@ -319,13 +319,17 @@ void frmViewCalls::LayoutSmallScreen() {
     if (!gSmallScreen)
         return;
     const QFont small(QStringLiteral("Arial"), 7);
-    for (QListWidget *l : {lstRollCalls, lstSelected}) {
-        l->resize(Twips(4200), Twips(1500));
-        l->setFont(small);
-    }
     fraRollCalls->resize(Twips(4450), Twips(1750));
     fraListSelected->setGeometry(fraListSelected->x(), Twips(2700), Twips(4450), Twips(1600));
+    for (QListWidget *l : {lstRollCalls, lstSelected}) {
+        // 1500 high, as far as the frame holds it: the queue's frame is only 1600 high.
+        const int frame = static_cast<QWidget *>(l->parent())->height();
+        l->resize(Twips(4200), qMin(Twips(1500), frame - l->y() - Twips(90)));
+        l->setFont(small);
+    }
     pnlSelected->setGeometry(pnlSelected->x(), Twips(2000), Twips(4450), pnlSelected->height());
+    for (QLabel *l : {lblRollCall, lblDate}) // inside the narrower panel
+        l->resize(Twips(4450 - 240 - 75), l->height());
     pnlNums->move(pnlNums->x(), Twips(4400));
     lblRollCall->setFont(small);
     lblRollCall->move(lblRollCall->x(), Twips(85));
@@ -335,6 +339,12 @@ void frmViewCalls::LayoutSmallScreen() {
     for (QPushButton *b : {btnAdd, btnAll, btnClear, btnCrossTab, btnRating, btnRemove, btnTrack})
         moveBy(b, 0, -1150);
     moveBy(btnHelp, 0, -100);
+    // In the narrower window the places of the wide layout lie outside it (Sp'sheet, Bookmark)
+    // or on the counters' panel (Cross Tab): the three take one row below that panel, Cross Tab
+    // and Sp'sheet in the button columns, Bookmark left of them.
+    place(btnBookmark, 3680, 4900);
+    place(btnCrossTab, 4880, 4900);
+    place(btnSpreadsheet, 6080, 4900);
     mtxQuick->hide();
     setFixedSize(Twips(7400), Twips(6000));
 }

@@ -548,6 +548,48 @@ TEST(SearchWindow, LongLinesAreDrawnWhole) {
     expectLinesWhole(v->lstRollCalls);
 }
 
+// Every control of the window lies inside its client area (and each control of a frame or panel
+// inside that), and no two cover each other.
+void expectControlsInsideAndApart(QWidget *client) {
+    std::vector<QWidget *> controls;
+    for (QObject *o : client->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->isVisibleTo(client))
+            controls.push_back(w);
+    ASSERT_GE(controls.size(), 20u); // 19 buttons (and the quick box in the wide layout), frames, panels
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget *a = controls[i];
+        EXPECT_TRUE(client->rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (QObject *o : a->children())
+            if (auto *inner = qobject_cast<QWidget *>(o); inner && inner->isVisibleTo(a) && !inner->isWindow())
+                EXPECT_TRUE(a->rect().contains(inner->geometry()))
+                    << inner->objectName().toStdString() << " in " << a->objectName().toStdString();
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(a->geometry().intersects(controls[j]->geometry()))
+                << a->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+    }
+}
+
+TEST(SearchWindow, EveryControlInsideTheListWindowAndNoneOverAnotherInBothLayouts) {
+    for (bool small : {false, true}) {
+        SCOPED_TRACE(small ? "compact layout" : "wide layout");
+        windowtest::Session session;
+        gSmallScreen = small;
+        frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+        ASSERT_NE(v, nullptr);
+        v->show();
+        uitest::settle();
+        expectControlsInsideAndApart(v->centralWidget());
+        for (QPushButton *b : v->centralWidget()->findChildren<QPushButton *>())
+            EXPECT_TRUE(b->isVisibleTo(v)) << b->objectName().toStdString();
+        if (small) {
+            // The compact window fits a screen of 640 x 480 with room for its title bar.
+            EXPECT_LE(v->width(), 640);
+            EXPECT_LE(v->height(), 440);
+        }
+        gSmallScreen = false;
+    }
+}
+
 TEST(JumpDialog, InAndOutOfRange) {
     windowtest::Session session;
     frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});

@@ -102,6 +102,22 @@ TEST(IdMapScreenshots, HouseRollCallCrossTabAndFind) {
     ASSERT_NE(w, nullptr);
     w->mnuKey_Click();
     save(w, "idmap_crosstab_pair.png");
+    // Both cutting lines, each in its own colour: the roll call's in black, its partner's in the
+    // no-match colour (no legislator is unmatched in a pair of one Congress).
+    ASSERT_NE(gPrefs.NoMatchColor, 0);
+    const auto pixelsOf = [&](QRgb colour) { // the lines are smoothed: pixels near the colour
+        long n = 0;
+        const QImage &img = w->picId->image();
+        for (int py = 0; py < img.height(); ++py)
+            for (int px = 0; px < img.width(); ++px) {
+                const QRgb p = img.pixel(px, py);
+                n += std::abs(qRed(p) - qRed(colour)) <= 60 && std::abs(qGreen(p) - qGreen(colour)) <= 60 &&
+                     std::abs(qBlue(p) - qBlue(colour)) <= 60;
+            }
+        return n;
+    };
+    EXPECT_GT(pixelsOf(palette::rgb(0)), w->picId->width() / 3);
+    EXPECT_GT(pixelsOf(palette::rgb(gPrefs.NoMatchColor)), w->picId->width() / 3);
     w->mnuCrossStat_Click();
     frmCrossTab *c = Form<frmCrossTab>();
     ASSERT_GT(c->lstParty->count(), 0);
