@@ -6,9 +6,7 @@
 #include "globals.h"
 #include "messages.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 using dialogs::Twips;
 
@@ -35,11 +33,7 @@ bool frmQuickInfo::ShowRow(int row) {
     }
     showDetails(info, info.Text); // the text as read: its parentheses stay
     show();
-    // The top right corner of the screen.
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() - frameGeometry().width(), area.y());
-    }
+    dialogs::PlaceAtTopRight(this); // by its frame, once the window manager has added it
     raise();
     return true;
 }

@@ -1,6 +1,7 @@
 // The start-up without its window: screen size, version text, the preference file, the Congress
 // scan and its warnings, the record generation and the directory prefixes.
 
+#include "dataset.h"
 #include "globals.h"
 #include "prefs.h"
 #include "samplegen.h"
@@ -115,6 +116,35 @@ TEST(Startup, CongressesAscendingAndTheWarnings) {
     EXPECT_EQ(gHouseNumbers[1], 7);
     EXPECT_EQ(gHouseNumbers[2], 12);
     EXPECT_EQ(gHouseNumbers[3], 103);
+}
+
+TEST(Startup, ADataSetOfTheOlderGenerationIsNamedSo) {
+    ResetSharedState();
+    RecordingSink sink;
+    samplegen::Options o = samplegen::smallOptions();
+    o.newGeneration = false;
+    testsupport::TestDataSet ds(o);
+    const startup::Outcome out = startup::LoadSharedState(ds.root(), true);
+    EXPECT_TRUE(out.canRun);
+    ASSERT_EQ(sink.messages.size(), 1u) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(sink.messages[0].kind, "error");
+    // Its generation, the files that show it, and what the program reads instead.
+    const QString &text = sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith("The data set is of the older record generation: \"" + ds.root() + "/house/1.lcr\" holds "))
+        << text.toStdString();
+    const dataset::CongressSize size = dataset::readCongressSize(1, true);
+    EXPECT_TRUE(text.contains(QStringLiteral("\" holds %1 legislator records of 50 bytes").arg(size.legislators)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("house/1.rif\" %1 roll-call records of 110 bytes").arg(size.rollCalls)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Tallyscope reads data sets of the newer generation (legislator records of 62 bytes, "
+                              "roll-call records of 136 bytes)"))
+        << text.toStdString();
+    // The same set read as the older generation (the hidden switch off) is no fault.
+    ResetSharedState();
+    sink.messages.clear();
+    startup::LoadSharedState(ds.root(), false);
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('|').toStdString();
 }
 
 TEST(Startup, MoreThan250CongressesAreCutWithAMessage) {

@@ -6,7 +6,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
 
 namespace dialogs {
 namespace {
@@ -84,6 +89,38 @@ void CentreOnScreen(QWidget *w) {
     const QRect area = screen->availableGeometry();
     const QSize size = w->frameGeometry().size();
     w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+namespace {
+void moveToTopRight(QWidget *w) {
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    w->move(area.x() + area.width() - w->frameGeometry().width(), area.y());
+}
+} // namespace
+
+void PlaceAtTopRight(QWidget *w) {
+    moveToTopRight(w); // right without a window manager, and a first guess with one
+    // Watch for the frame the window manager adds; place the window by it once it is there.
+    auto *timer = new QTimer(w);
+    timer->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QPointer<QWidget> window(w);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, window] {
+        if (!window || !window->isVisible() || ++*tries > 100) {
+            timer->stop(); // closed, or no window manager frames it
+            timer->deleteLater();
+            return;
+        }
+        if (!window->windowHandle() || window->windowHandle()->frameMargins().isNull())
+            return; // not framed yet
+        moveToTopRight(window);
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
 }
 
 } // namespace dialogs

@@ -53,5 +53,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 constexpr int Twips(int twips) { return (twips + 7) / 15; }
 // Moves the window (its frame) to the middle of the available area of its screen.
 void CentreOnScreen(QWidget *w);
+// Moves a shown window so that its frame's top right corner is the top right corner of the
+// available area of its screen. Under a window manager the frame is added after the window is
+// shown, so the window is placed again by its frame once the frame is known (within a second).
+void PlaceAtTopRight(QWidget *w);
 
 } // namespace dialogs

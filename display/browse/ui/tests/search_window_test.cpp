@@ -299,6 +299,20 @@ TEST(SearchWindow, FailedSearchLeavesTheOpenListTheQueueAndTheCongress) {
     EXPECT_EQ(gRollCallTableCount, rows);
 }
 
+TEST(SearchWindow, ASearchOfAnOlderGenerationSetSaysSo) {
+    samplegen::Options o = samplegen::smallOptions();
+    o.newGeneration = false;
+    windowtest::Session session(o);
+    gUseNewData = true; // the program reads the newer generation
+    searchAll(Form<frmSelectSearch>(), {1});
+    EXPECT_FALSE(FormLoaded<frmViewCalls>());
+    ASSERT_EQ(session.sink.messages.size(), 1u);
+    const QString &text = session.sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith("The data set is of the older record generation: \"" + gHouseDir + "103.lcr\""))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\"" + gHouseDir + "103.rif\" 80 roll-call records of 110 bytes")) << text.toStdString();
+}
+
 TEST(SearchWindow, KeywordSearchCannotBeStartedTwiceNorCloseTheDialogUnderIt) {
     windowtest::Session session;
     frmSelectSearch *s = Form<frmSelectSearch>();
