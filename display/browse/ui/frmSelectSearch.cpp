@@ -296,23 +296,22 @@ search::Request frmSelectSearch::chooseWay() {
     search::Request req;
     req.isHouse = m_isHouse;
     req.useNewData = gUseNewData;
-    gCodeIsIssue = false;
-    gCodeIsClausen = false;
-    if (optIssue->isChecked()) {
-        req.way = search::Way::Issue;
-        gCodeIsIssue = true;
-    } else if (optClausen->isChecked()) {
-        req.way = search::Way::Clausen;
-        gCodeIsClausen = true;
-    } else if (optPeltzman->isChecked()) {
-        req.way = search::Way::Peltzman;
-    } else if (optKeyword->isChecked()) {
-        req.way = search::Way::Keyword;
-    } else if (optBookmark->isChecked()) {
-        req.way = search::Way::Bookmark;
-    } else {
-        req.way = search::Way::All;
+    if (optNone->isChecked()) {
+        req.way = search::Way::All; // no scheme: the subject flags stay as they were
+        return req;
     }
+    gCodeIsIssue = optIssue->isChecked();
+    gCodeIsClausen = optClausen->isChecked();
+    if (optIssue->isChecked())
+        req.way = search::Way::Issue;
+    else if (optClausen->isChecked())
+        req.way = search::Way::Clausen;
+    else if (optPeltzman->isChecked())
+        req.way = search::Way::Peltzman;
+    else if (optKeyword->isChecked())
+        req.way = search::Way::Keyword;
+    else if (optBookmark->isChecked())
+        req.way = search::Way::Bookmark;
     return req;
 }
 

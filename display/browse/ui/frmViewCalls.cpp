@@ -117,7 +117,7 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
     pnlNums->setToolTip(QStringLiteral(
         "This gives you the number of roll calls in the selected House(s) that match your latest search request and the "
         "number of roll calls you have selected so far from the list."));
-    place(pnlNums, 240, 6120, 6075, 390);
+    place(pnlNums, 240, 6120, 6615, 390); // as wide as the frames: room for both counters' texts
     // The two counters share the panel; each label is as wide as its text.
     pnlMatches = panel(pnlNums, "pnlMatches");
     lblCapMatches = label(pnlMatches, "lblCapMatches", QStringLiteral("Matches to your search request:"));
@@ -330,7 +330,9 @@ void frmViewCalls::LayoutSmallScreen() {
     pnlSelected->setGeometry(pnlSelected->x(), Twips(2000), Twips(4450), pnlSelected->height());
     for (QLabel *l : {lblRollCall, lblDate}) // inside the narrower panel
         l->resize(Twips(4450 - 240 - 75), l->height());
-    pnlNums->move(pnlNums->x(), Twips(4400));
+    // The counters' panel across the window: no button stands beside it in this layout, and its
+    // texts need the room.
+    pnlNums->setGeometry(pnlNums->x(), Twips(4400), Twips(7400 - 2 * 240), pnlNums->height());
     lblRollCall->setFont(small);
     lblRollCall->move(lblRollCall->x(), Twips(85));
     for (QPushButton *b : {btnStart, btnCancel, btnHelp, btnAdd, btnRemove, btnClear, btnKeyword, btnAll, btnRating,
