@@ -89,7 +89,8 @@ TEST(MapVotes, CrossTabInOneCongress) {
     } cases[] = {
         {'4', '1', MapClass::NayYea, 5},    {'1', '5', MapClass::YeaNay, 2},    {'1', '1', MapClass::Yea, 4},
         {'4', '6', MapClass::Nay, 1},       {'1', '7', MapClass::NotVoting, 8}, {'4', '9', MapClass::NotVoting, 8},
-        {'1', '0', MapClass::Yea, 4},       {'5', '0', MapClass::Nay, 1},       {'0', '1', MapClass::NotVoting, 8},
+        // A partner "0": no member at the partner roll call, so not voting on it.
+        {'1', '0', MapClass::NotVoting, 8}, {'5', '0', MapClass::NotVoting, 8}, {'0', '1', MapClass::NotVoting, 8},
     };
     std::vector<Member> members;
     for (const auto &c : cases)
@@ -247,7 +248,7 @@ TEST_F(LoadedHouses, CrossTabInTheSameCongressAndPlainVotes) {
     EXPECT_EQ(v.members[0].cls, MapClass::Yea);
     EXPECT_EQ(v.members[1].cls, MapClass::Nay);
     EXPECT_EQ(v.members[2].cls, MapClass::YeaNay);
-    EXPECT_EQ(v.members[3].cls, MapClass::Nay);
+    EXPECT_EQ(v.members[3].cls, MapClass::NotVoting); // no member at the partner roll call
     EXPECT_TRUE(progress.captions.isEmpty());
 
     gCrossTabMode = false;
