@@ -836,7 +836,6 @@ neighbours::Attachments *attachments() { return neighbours::availableAttachments
 } // namespace
 
 void frmIdeological::mnuText_Click() {
-    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments()) {
         a->openTextAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
         if (QFileInfo(dataset::rollCallFile(m_header.congress, m_header.rollCall, m_header.isHouse, QStringLiteral(".txt"))).isFile())
@@ -845,13 +844,11 @@ void frmIdeological::mnuText_Click() {
 }
 
 void frmIdeological::mnuAudio_Click() {
-    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments())
         a->openAudioAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
 
 void frmIdeological::mnuPicture_Click() {
-    const ShownRollCall shown(m_header, m_ready);
     if (neighbours::Attachments *a = attachments())
         a->openPictureAttachment(m_header.congress, m_header.isHouse, 2, m_header.rollCall);
 }
