@@ -13,6 +13,7 @@
 #include "estimation.h"
 #include "rsort.h"
 #include "trials.h"
+#include "vmath.h"
 
 namespace spatialfit {
 
@@ -382,17 +383,25 @@ void Driver::estimateTrial(int trial) {
     // Carry the finished dimensions into the products of the next.
     s.LEGFLAG.fill(1);
     pool_->forEach(m, [&](int j, int) {
+      std::vector<double> e(2 * static_cast<size_t>(n));
+      double* e1 = e.data();
+      double* e2 = e1 + n;
       for (int i = 1; i <= n; ++i) {
-        double e1 = 0, e2 = 0;
+        double a1 = 0, a2 = 0;
         for (int k = 1; k <= kdim; ++k) {
           double w = s.W(k);
           double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
           double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
-          e1 += t1 * t1;
-          e2 += t2 * t2;
+          a1 += t1 * t1;
+          a2 += t2 * t2;
         }
-        s.UPROD(i, j, 1) = static_cast<float>(std::exp(-0.5 * e1));
-        s.UPROD(i, j, 2) = static_cast<float>(std::exp(-0.5 * e2));
+        e1[i - 1] = -0.5 * a1;
+        e2[i - 1] = -0.5 * a2;
+      }
+      expRun(e1, e1, 2 * n);
+      for (int i = 1; i <= n; ++i) {
+        s.UPROD(i, j, 1) = static_cast<float>(e1[i - 1]);
+        s.UPROD(i, j, 2) = static_cast<float>(e2[i - 1]);
       }
     }, 8);
     s.WEIGHT = 0.5f;
@@ -418,19 +427,31 @@ void Driver::estimateTrial(int trial) {
         tr_->XSTART1(i, d) = st_.XPOL(i, d);
       }
     pool_->forEach(m, [&](int j, int) {
+      std::vector<double> e(3 * static_cast<size_t>(n));
+      std::vector<int> who;
+      double* e1 = e.data();
+      double* e2 = e1 + n;
+      double* d = e2 + n;
       for (int i = 1; i <= n; ++i) {
         if (s.VOTE(i, j) <= 0) continue;
-        double e1 = 0, e2 = 0;
+        double a1 = 0, a2 = 0;
         for (int k = 1; k <= s.ndim; ++k) {
           double w = s.W(k);
           double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
           double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
-          e1 += t1 * t1;
-          e2 += t2 * t2;
+          a1 += t1 * t1;
+          a2 += t2 * t2;
         }
-        double uy = s.BETA * std::exp(-0.5 * e1), un = s.BETA * std::exp(-0.5 * e2);
-        tr_->PYEA(i, j) = static_cast<float>(1.0 / (1.0 + std::exp(un - uy)));
+        e1[who.size()] = -0.5 * a1;
+        e2[who.size()] = -0.5 * a2;
+        who.push_back(i);
       }
+      const int nv = static_cast<int>(who.size());
+      expRun(e1, e1, nv);
+      expRun(e2, e2, nv);
+      for (int q = 0; q < nv; ++q) d[q] = s.BETA * e2[q] - s.BETA * e1[q];  // u(nay) - u(yea)
+      expRun(d, d, nv);
+      for (int q = 0; q < nv; ++q) tr_->PYEA(who[q], j) = static_cast<float>(1.0 / (1.0 + d[q]));
     }, 8);
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= m; ++j) draw(i, j);

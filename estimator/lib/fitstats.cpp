@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "estimation.h"
+#include "vmath.h"
 
 namespace spatialfit {
 
@@ -64,8 +65,12 @@ void Estimation::cross(int u, int T[2][2]) const {
     signed char vv[kRun];
     int cnt = 0;
     auto flush = [&] {
-      for (int r = 0; r < cnt; ++r) ey[r] = std::exp(-0.5 * ey[r]);
-      for (int r = 0; r < cnt; ++r) en[r] = std::exp(-0.5 * en[r]);
+      for (int r = 0; r < cnt; ++r) {
+        ey[r] = -0.5 * ey[r];
+        en[r] = -0.5 * en[r];
+      }
+      expRun(ey, ey, cnt);
+      expRun(en, en, cnt);
       for (int r = 0; r < cnt; ++r) {
         double uy = s_.BETA * ey[r], un = s_.BETA * en[r];
         int pred = uy >= un ? 0 : 1;
@@ -145,7 +150,7 @@ void Estimation::outwrt(int n, int phase, int u21, int u23, int iter, int code) 
       int nv = t11 + t12 + t21 + t22;
       totVotes += nv;
       totLL += s_.LLRC(j);
-      double gmp = nv > 0 ? std::exp(s_.LLRC(j) / nv) : 99.0;
+      double gmp = nv > 0 ? expOne(s_.LLRC(j) / nv) : 99.0;
       int m = std::min(t11 + t21, t12 + t22), e = t12 + t21;
       double pre = m > 0 ? static_cast<double>(m - e) / m : 0.0;
       if (records) {
@@ -172,7 +177,7 @@ void Estimation::outwrt(int n, int phase, int u21, int u23, int iter, int code) 
       int nv = s_.PTAB(i, 1) + s_.PTAB(i, 2) + s_.PTAB(i, 3) + s_.PTAB(i, 4);
       totVotes += nv;
       totLL += s_.LLLEG(i);
-      double gmp = nv > 0 ? std::exp(s_.LLLEG(i) / nv) : 99.0;
+      double gmp = nv > 0 ? expOne(s_.LLLEG(i) / nv) : 99.0;
       if (records) {
         rec.clear();
         rec.push_back(O::integer(i));
@@ -187,7 +192,7 @@ void Estimation::outwrt(int n, int phase, int u21, int u23, int iter, int code) 
   }
   int dt;
   int t = stampPhase(dt);
-  double gmp = totVotes > 0 ? std::exp(totLL / totVotes) : 99.0;
+  double gmp = totVotes > 0 ? expOne(totLL / totVotes) : 99.0;
   double a[2], b[2], r2[2];
   corr(a, b, r2, phase);
   out_.write(u23, "(1X,2I7,2E20.13)", {O::integer(n), O::integer(totVotes), O::real(totLL), O::real(gmp)});

@@ -14,15 +14,14 @@ constexpr double kCutoff = -10.0;
 constexpr int kLegBlock = 4;
 constexpr int kRun = 256;  // votes per pass of the batched loops
 
-// Utility with the cut-off of small utilities (phases -1, 0, 1).
-inline double cutUtility(double b, double e, double up, bool& cut) {
-  if (e < kCutoff) {
-    cut = true;
-    return 0.0;
-  }
-  double u = b * std::exp(e) * up;
-  cut = u < kCutoff;
-  return cut ? 0.0 : u;
+// exp of a run of at most kRun exponents in place, -1 where the exponent is
+// cut off.
+inline void cutExps(double* e, int n) {
+  bool cut[kRun];
+  for (int r = 0; r < n; ++r) cut[r] = e[r] < kCutoff;
+  expRun(e, e, n);
+  for (int r = 0; r < n; ++r)
+    if (cut[r]) e[r] = -1.0;
 }
 
 }  // namespace
@@ -64,8 +63,8 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   bool c1[kRun], c2[kRun];
   int cnt = 0;
   auto flush = [&] {
-    for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
-    for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
+    cutExps(X1, cnt);
+    cutExps(X2, cnt);
     for (int r = 0; r < cnt; ++r) {
       c1[r] = X1[r] < 0;
       c2[r] = X2[r] < 0;
@@ -179,12 +178,20 @@ void Estimation::buildRuns(int phase) {
           R.o1[q] = o1;
           R.o2[q] = o2;
         } else {
-          // The scale does not enter the exponentials: taken once for the phase.
+          // The scale does not enter the exponentials: taken once for the
+          // phase, below (the exponents until then).
           double d1 = x[i - 1] - static_cast<double>(o1), d2 = x[i - 1] - static_cast<double>(o2);
-          double e1 = -0.5 * (w * d1) * (w * d1), e2 = -0.5 * (w * d2) * (w * d2);
-          R.x1[q] = e1 < kCutoff ? -1.0 : std::exp(e1);
-          R.x2[q] = e2 < kCutoff ? -1.0 : std::exp(e2);
+          R.x1[q] = -0.5 * (w * d1) * (w * d1);
+          R.x2[q] = -0.5 * (w * d2) * (w * d2);
         }
+      }
+    }
+    if (phase == 0) {
+      // The block's runs lie side by side.
+      for (size_t q0 = R.start[lo - 1]; q0 < R.start[hi]; q0 += kRun) {
+        const int cnt = static_cast<int>(std::min<size_t>(kRun, R.start[hi] - q0));
+        cutExps(R.x1.data() + q0, cnt);
+        cutExps(R.x2.data() + q0, cnt);
       }
     }
   });
@@ -229,8 +236,8 @@ void Estimation::obsTermsRuns(int phase, int lo, int hi, const double* p, double
           X1[r] = -0.5 * (w * D1[r]) * (w * D1[r]);
           X2[r] = -0.5 * (w * D2[r]) * (w * D2[r]);
         }
-        for (int r = 0; r < cnt; ++r) X1[r] = X1[r] < kCutoff ? -1.0 : std::exp(X1[r]);
-        for (int r = 0; r < cnt; ++r) X2[r] = X2[r] < kCutoff ? -1.0 : std::exp(X2[r]);
+        cutExps(X1, cnt);
+        cutExps(X2, cnt);
       } else {
         std::copy_n(R.x1.data() + q0, cnt, X1);
         std::copy_n(R.x2.data() + q0, cnt, X2);
@@ -379,8 +386,12 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
           E2[r] = -0.5 * w2 * T2[r] * T2[r];
         }
         // Utilities cut off below -10 (and exponents below -10) are 0.
-        for (int r = 0; r < n; ++r) U1[r] = E1[r] < kCutoff ? 0.0 : std::exp(E1[r]);
-        for (int r = 0; r < n; ++r) U2[r] = E2[r] < kCutoff ? 0.0 : std::exp(E2[r]);
+        expRun(E1, U1, n);
+        expRun(E2, U2, n);
+        for (int r = 0; r < n; ++r) {
+          if (E1[r] < kCutoff) U1[r] = 0.0;
+          if (E2[r] < kCutoff) U2[r] = 0.0;
+        }
         for (int r = 0; r < n; ++r) {
           if (!(E1[r] < kCutoff)) {
             U1[r] = b * U1[r] * c.up1[q0 + r];
@@ -417,8 +428,8 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
           E2[r] = -0.5 * w2 * T2[r] * T2[r];
         }
         // No cut-off in this phase.
-        for (int r = 0; r < n; ++r) E1[r] = std::exp(E1[r]);
-        for (int r = 0; r < n; ++r) E2[r] = std::exp(E2[r]);
+        expRun(E1, E1, n);
+        expRun(E2, E2, n);
         for (int r = 0; r < n; ++r) {
           U1[r] = b * E1[r] * c.up1[q0 + r];
           U2[r] = b * E2[r] * c.up2[q0 + r];

@@ -25,8 +25,12 @@ double sumVoteLogProbs(int n, double b, double* e1, double* e2, const signed cha
   double* P1 = LL + n;
   double* P2 = P1 + n;
   double* w2 = P2 + n;  // 2 n
-  for (int q = 0; q < n; ++q) e1[q] = std::exp(-0.5 * e1[q]);
-  for (int q = 0; q < n; ++q) e2[q] = std::exp(-0.5 * e2[q]);
+  for (int q = 0; q < n; ++q) {
+    e1[q] = -0.5 * e1[q];
+    e2[q] = -0.5 * e2[q];
+  }
+  expRun(e1, e1, n);
+  expRun(e2, e2, n);
   for (int q = 0; q < n; ++q) {
     e1[q] = b * e1[q];
     e2[q] = b * e2[q];
@@ -158,7 +162,7 @@ void Estimation::rprint(UnitCtx& c, double fval) {
     int t = stampPhase(dt);
     double a[2], b[2], r2[2];
     corr(a, b, r2, 0);
-    double gmp = s_.nchtot > 0 ? std::exp(fval / s_.nchtot) : 99.0;
+    double gmp = s_.nchtot > 0 ? expOne(fval / s_.nchtot) : 99.0;
     out_.write2(21, Listing::kConsole, "(1X,3I4,2I7,F14.4,4F9.4)",
                 {O::integer(k), O::integer(s_.nphrun), O::integer(phase), O::integer(t), O::integer(dt),
                  O::real(fval), O::real(gmp), O::real(r2[0]), O::real(s_.BETA), O::real(s_.WEIGHT)});
@@ -356,8 +360,9 @@ double Estimation::candidate(int j, double oYea, double oNay, int upYea, int upN
   double L = 0;
   int cnt = 0;
   auto flush = [&] {
-    for (int r = 0; r < cnt; ++r) E1[r] = std::exp(E1[r]);
-    for (int r = 0; r < cnt; ++r) E2[r] = std::exp(E2[r]);
+    if (cnt == 0) return;
+    expRun(E1, E1, cnt);
+    expRun(E2, E2, cnt);
     for (int r = 0; r < cnt; ++r) {
       U1[r] = b * E1[r] * U1[r];
       U2[r] = b * E2[r] * U2[r];
@@ -389,21 +394,42 @@ void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB
   const int k = s_.kdim;
   const double b = s_.BETA, w = s_.WEIGHT;
   const int* vote = s_.VOTE.col(j);
+  constexpr int kRun = 256;
+  double E1[kRun], E2[kRun], U1[kRun], U2[kRun], LL[kRun], P1[kRun], P2[kRun], work[2 * kRun];
+  signed char vv[kRun], yea[kRun];
+  std::fill(yea, yea + kRun, static_cast<signed char>(1));
   LA = 0;
   LB = 0;
+  int cnt = 0;
+  auto flush = [&] {
+    if (cnt == 0) return;
+    expRun(E1, E1, cnt);
+    expRun(E2, E2, cnt);
+    for (int r = 0; r < cnt; ++r) {
+      U1[r] = b * E1[r] * U1[r];
+      U2[r] = b * E2[r] * U2[r];
+    }
+    voteLogProbs(cnt, U1, U2, yea, LL, P1, P2, work);
+    for (int r = 0; r < cnt; ++r) {
+      double llYea = LL[r], llNay = llYea - U1[r] + U2[r];
+      LA += vv[r] == 1 ? llYea : llNay;
+      LB += vv[r] == 1 ? llNay : llYea;
+    }
+    cnt = 0;
+  };
   for (int i = 1; i <= s_.nleg; ++i) {
     int v = vote[i - 1];
     if (v != 1 && v != 2) continue;
     double x = s_.X(i, k);
     double t1 = w * (x - g), t2 = w * (x - h);
-    double U1 = b * std::exp(-0.5 * t1 * t1) * s_.UPROD(i, j, 1);
-    double U2 = b * std::exp(-0.5 * t2 * t2) * s_.UPROD(i, j, 2);
-    double P1, P2;
-    double llYea = voteLogProb(U1, U2, 1, P1, P2);
-    double llNay = llYea - U1 + U2;
-    LA += v == 1 ? llYea : llNay;
-    LB += v == 1 ? llNay : llYea;
+    E1[cnt] = -0.5 * t1 * t1;
+    E2[cnt] = -0.5 * t2 * t2;
+    U1[cnt] = s_.UPROD(i, j, 1);  // the products until flush
+    U2[cnt] = s_.UPROD(i, j, 2);
+    vv[cnt] = static_cast<signed char>(v);
+    if (++cnt == kRun) flush();
   }
+  flush();
 }
 
 void Estimation::buildMidpointGrids() {
@@ -421,13 +447,26 @@ void Estimation::buildMidpointGrids() {
     const double G = t.zm - 1.0 + (m - 1) * 0.01, h = 2 * t.zm - G;
     double* ly = t.llYea.data() + static_cast<size_t>(m - 1) * n;
     double* ln = t.llNay.data() + static_cast<size_t>(m - 1) * n;
-    for (int i = 1; i <= n; ++i) {
-      double x = s_.X(i, 1);
-      double t1 = w * (x - G), t2 = w * (x - h);
-      double U1 = b * std::exp(-0.5 * t1 * t1), U2 = b * std::exp(-0.5 * t2 * t2);
-      double P1, P2;
-      ly[i - 1] = voteLogProb(U1, U2, 1, P1, P2);
-      ln[i - 1] = ly[i - 1] - U1 + U2;
+    constexpr int kRun = 256;
+    double U1[kRun], U2[kRun], P1[kRun], P2[kRun], work[2 * kRun];
+    signed char yea[kRun];
+    std::fill(yea, yea + kRun, static_cast<signed char>(1));
+    for (int i0 = 1; i0 <= n; i0 += kRun) {
+      const int cnt = std::min(kRun, n - i0 + 1);
+      for (int r = 0; r < cnt; ++r) {
+        double x = s_.X(i0 + r, 1);
+        double t1 = w * (x - G), t2 = w * (x - h);
+        U1[r] = -0.5 * t1 * t1;
+        U2[r] = -0.5 * t2 * t2;
+      }
+      expRun(U1, U1, cnt);
+      expRun(U2, U2, cnt);
+      for (int r = 0; r < cnt; ++r) {
+        U1[r] = b * U1[r];
+        U2[r] = b * U2[r];
+      }
+      voteLogProbs(cnt, U1, U2, yea, ly + i0 - 1, P1, P2, work);
+      for (int r = 0; r < cnt; ++r) ln[i0 - 1 + r] = ly[i0 - 1 + r] - U1[r] + U2[r];
     }
   }, 4);
   grid_[0].ready = grid_[1].ready = true;

@@ -1,9 +1,12 @@
 // Log-probability of a vote between two utilities, in a form that cannot
 // overflow: ln(e^U1 + e^U2) = max + ln(1 + e^-|U1 - U2|); the sum 1 + e loses only what lies below the
-// rounding of the total.
+// rounding of the total. The exponential and the logarithm come from the
+// kernels of vmath.h, so one vote and a run of votes give the same bits.
 #pragma once
 
 #include <cmath>
+
+#include "vmath.h"
 
 namespace spatialfit {
 
@@ -12,13 +15,13 @@ inline double voteLogProb(double U1, double U2, int v, double& P1, double& P2) {
   double d = U1 - U2;
   double lnS;
   if (d >= 0) {
-    double e = std::exp(-d);
-    lnS = U1 + std::log(1.0 + e);
+    double e = expOne(-d);
+    lnS = U1 + logOne(1.0 + e);
     P1 = 1.0 / (1.0 + e);
     P2 = e * P1;
   } else {
-    double e = std::exp(d);
-    lnS = U2 + std::log(1.0 + e);
+    double e = expOne(d);
+    lnS = U2 + logOne(1.0 + e);
     P2 = 1.0 / (1.0 + e);
     P1 = e * P2;
   }
@@ -31,17 +34,17 @@ inline double voteLogProb(double U1, double U2, int v) {
 }
 
 // voteLogProb for a run of votes, with its exponentials and logarithms in
-// passes of their own: the calls then follow each other without the
-// surrounding sums in flight, which is much faster, and every value is the
-// one voteLogProb gives (exp(-|d|) is the exp(-d) or exp(d) it takes).
+// runs of their own; every value is the one voteLogProb gives (exp(-|d|) is
+// the exp(-d) or exp(d) it takes).
 // work holds 2 n doubles.
 inline void voteLogProbs(int n, const double* U1, const double* U2, const signed char* v, double* ll, double* P1,
                          double* P2, double* work) {
   double* e = work;
   double* lg = work + n;
   for (int q = 0; q < n; ++q) e[q] = -std::fabs(U1[q] - U2[q]);
-  for (int q = 0; q < n; ++q) e[q] = std::exp(e[q]);
-  for (int q = 0; q < n; ++q) lg[q] = std::log(1.0 + e[q]);
+  expRun(e, e, n);
+  for (int q = 0; q < n; ++q) lg[q] = 1.0 + e[q];
+  logRun(lg, lg, n);
   // Without branches: which utility is the larger is as good as random.
   for (int q = 0; q < n; ++q) {
     const bool first = U1[q] - U2[q] >= 0;
