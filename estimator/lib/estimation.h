@@ -61,11 +61,14 @@ struct UnitCtx {
   bool memoOn = false;
   // The unit's votes gathered into contiguous runs once per unit (the
   // tables are roll-call-major): phase 1 each voter's coordinate, phase 2
-  // each roll call's yea (gx) and nay (go) outcome; the vote and products.
+  // each roll call's yea (gx) and nay (go) outcome; the vote and products,
+  // all as the state holds them; phase 1 also the voters' exponentials at
+  // the origin when the phase has them (gzero).
   int gathered = 0, gatheredPhase = 0;
-  std::vector<double> gx, go;
-  std::vector<signed char> gv;    // the vote, 1 or 2
-  std::vector<double> up1, up2;
+  std::vector<float> gx, go;
+  std::vector<double> gv;         // the vote, 1 or 2
+  std::vector<float> up1, up2;
+  std::vector<double> gzero;
   std::vector<double> run;        // work space of the batched passes
 };
 
@@ -118,6 +121,7 @@ class Estimation {
   double candidate(int j, double oYea, double oNay, int upYea, int upNay) const;
   void candidatePair(int j, double g, double h, double& LA, double& LB) const;
   void buildMidpointGrids();
+  void buildZeroStart();
   int stampPhase(int& dt);  // time stamp of the phase run nphrun
 
   State& s_;
@@ -135,7 +139,7 @@ class Estimation {
   struct LegRuns {
     int phase = 99;
     std::vector<size_t> start;
-    std::vector<signed char> v;
+    std::vector<double> v;
     std::vector<float> up1, up2, o1, o2;
     std::vector<double> x1, x2;
   };
@@ -150,6 +154,13 @@ class Estimation {
     std::vector<double> llYea, llNay;
   };
   MidpointGrid grid_[2];
+  // Phase 1 of dimensions 2 and later starts every roll call at DYN = ZM
+  // = 0: each legislator's exponential there, built once for the phase.
+  struct ZeroStart {
+    bool ready = false;
+    std::vector<double> x;
+  };
+  ZeroStart zeroStart_;
   bool reuse_ = true;
 };
 

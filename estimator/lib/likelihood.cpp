@@ -14,6 +14,11 @@ constexpr double kCutoff = -10.0;
 constexpr int kLegBlock = 4;
 constexpr int kRun = 256;  // votes per pass of the batched loops
 
+// The passes below are plain loops over a run of votes, without branches
+// or aliasing, so that the compiler vectorises them. Each keeps the
+// formulas of the one-vote form in their order, so a vote's values are the
+// same whichever run it is computed in.
+
 // exp of a run of at most kRun exponents in place, -1 where the exponent is
 // cut off.
 inline void cutExps(double* e, int n) {
@@ -24,6 +29,64 @@ inline void cutExps(double* e, int n) {
     if (cut[r]) e[r] = -1.0;
 }
 
+// Work space of one run of vote terms.
+struct RunBuffers {
+  static constexpr int kDoubles = 15 * kRun;
+  double *T1, *T2, *E1, *E2, *X1, *X2, *U1, *U2, *LL, *P1, *P2, *G0, *G1;
+  double* work;  // 2 kRun
+  explicit RunBuffers(std::vector<double>& v) {
+    v.resize(kDoubles);
+    double* base = v.data();
+    for (double** s : {&T1, &T2, &E1, &E2, &X1, &X2, &U1, &U2, &LL, &P1, &P2, &G0, &G1}) {
+      *s = base;
+      base += kRun;
+    }
+    work = base;
+  }
+};
+
+// Phases -1 and 0, one run of votes: X1, X2 hold exp(e) of both outcomes
+// (-1 where e is cut off), D1, D2 the distances (phase -1). The utilities
+// (0 where e or the utility is cut off), the vote terms and each vote's
+// score of the scale (phase 0) or of the weight (phase -1) into LL and G0.
+void legTerms(int n, int phase, double b, double w, const double* __restrict v, const float* __restrict up1,
+              const float* __restrict up2, const double* __restrict D1, const double* __restrict D2,
+              const double* __restrict X1, const double* __restrict X2, RunBuffers& B) {
+  double* __restrict U1 = B.U1;
+  double* __restrict U2 = B.U2;
+  for (int r = 0; r < n; ++r) {
+    const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
+    U1[r] = (X1[r] < 0) | (u1 < kCutoff) ? 0.0 : u1;
+    U2[r] = (X2[r] < 0) | (u2 < kCutoff) ? 0.0 : u2;
+  }
+  voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
+  const double* __restrict P1 = B.P1;
+  const double* __restrict P2 = B.P2;
+  double* __restrict G = B.G0;
+  // A cut-off utility adds nothing to the score.
+  if (phase == 0) {
+    for (int r = 0; r < n; ++r) {
+      const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
+      const double r1 = (v[r] == 1.0 ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0 ? 1.0 : 0.0) - P2[r];
+      // dU/db = U/b, taken as exp(e) UPROD so that b = 0 is defined.
+      const double t1 = r1 * X1[r] * up1[r], t2 = r2 * X2[r] * up2[r];
+      const double s1 = c1 ? 0.0 : t1;
+      const double s2 = c2 ? 0.0 : t2;
+      G[r] = (0.0 + s1) + s2;
+    }
+  } else {
+    for (int r = 0; r < n; ++r) {
+      const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
+      const double r1 = (v[r] == 1.0 ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0 ? 1.0 : 0.0) - P2[r];
+      // dU/dw = -U (w d)^2 / w = -U w d^2.
+      const double t1 = r1 * U1[r] * w * D1[r] * D1[r], t2 = r2 * U2[r] * w * D2[r] * D2[r];
+      const double s1 = c1 ? 0.0 : t1;
+      const double s2 = c2 ? 0.0 : t2;
+      G[r] = (0.0 - s1) - s2;
+    }
+  }
+}
+
 }  // namespace
 
 Estimation::Estimation(State& s, Pool& pool, Listing& out, const RunClock& clock, const FormatSpec& fmtname)
@@ -31,9 +94,7 @@ Estimation::Estimation(State& s, Pool& pool, Listing& out, const RunClock& clock
 
 // Legislators lo..hi in phase -1 (p = weight) or 0 (p = scale): their
 // log-likelihoods and scores, each summed over the roll calls in order. The
-// votes are taken roll call by roll call in runs of about kRun, whose
-// exponentials, utilities and vote terms are computed in passes of their
-// own before the sums.
+// votes are taken roll call by roll call in runs of about kRun.
 void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll, double* g,
                           std::vector<double>& scratch) const {
   const int k = s_.kdim;
@@ -45,58 +106,18 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   // The block's sums stay local until the end: neighbouring blocks of other
   // threads share cache lines of ll and g.
   double sumLL[kLegBlock] = {}, sumG[kLegBlock] = {};
-  scratch.resize(static_cast<size_t>(kRun) * 14);
-  double* D1 = scratch.data();
-  double* D2 = D1 + kRun;
-  double* UP1 = D2 + kRun;
-  double* UP2 = UP1 + kRun;
-  double* X1 = UP2 + kRun;  // exp(e), or -1 where e is cut off
-  double* X2 = X1 + kRun;
-  double* U1 = X2 + kRun;
-  double* U2 = U1 + kRun;
-  double* LL = U2 + kRun;
-  double* P1 = LL + kRun;
-  double* P2 = P1 + kRun;
-  double* work = P2 + kRun;  // 2 kRun
+  RunBuffers B(scratch);
+  float UP1[kRun], UP2[kRun];
   int who[kRun];
-  signed char vv[kRun];
-  bool c1[kRun], c2[kRun];
+  double vv[kRun];
   int cnt = 0;
   auto flush = [&] {
-    cutExps(X1, cnt);
-    cutExps(X2, cnt);
+    cutExps(B.X1, cnt);
+    cutExps(B.X2, cnt);
+    legTerms(cnt, phase, b, w, vv, UP1, UP2, B.T1, B.T2, B.X1, B.X2, B);
     for (int r = 0; r < cnt; ++r) {
-      c1[r] = X1[r] < 0;
-      c2[r] = X2[r] < 0;
-      U1[r] = 0;
-      U2[r] = 0;
-      if (!c1[r]) {
-        U1[r] = b * X1[r] * UP1[r];
-        c1[r] = U1[r] < kCutoff;
-        if (c1[r]) U1[r] = 0;
-      }
-      if (!c2[r]) {
-        U2[r] = b * X2[r] * UP2[r];
-        c2[r] = U2[r] < kCutoff;
-        if (c2[r]) U2[r] = 0;
-      }
-    }
-    voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
-    for (int r = 0; r < cnt; ++r) {
-      const int i = who[r] - lo, v = vv[r];
-      sumLL[i] += LL[r];
-      double r1 = (v == 1 ? 1.0 : 0.0) - P1[r], r2 = (v == 2 ? 1.0 : 0.0) - P2[r];
-      double score = 0;
-      if (phase == 0) {
-        // dU/db = U/b, taken as exp(e) UPROD so that b = 0 is defined.
-        if (!c1[r]) score += r1 * X1[r] * UP1[r];
-        if (!c2[r]) score += r2 * X2[r] * UP2[r];
-      } else {
-        // dU/dw = -U (w d)^2 / w = -U w d^2.
-        if (!c1[r]) score -= r1 * U1[r] * w * D1[r] * D1[r];
-        if (!c2[r]) score -= r2 * U2[r] * w * D2[r] * D2[r];
-      }
-      sumG[i] += score;
+      sumLL[who[r] - lo] += B.LL[r];
+      sumG[who[r] - lo] += B.G0[r];
     }
     cnt = 0;
   };
@@ -106,19 +127,20 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
     const int* vote = s_.VOTE.col(j);
     const float* up1 = &s_.UPROD(1, j, 1);
     const float* up2 = &s_.UPROD(1, j, 2);
-    const double o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
+    const float o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
     for (int i = lo; i <= hi; ++i) {
       int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
       who[cnt] = i;
-      vv[cnt] = static_cast<signed char>(v);
+      vv[cnt] = v;
       UP1[cnt] = up1[i - 1];
       UP2[cnt] = up2[i - 1];
-      double d1 = x[i - 1] - o1, d2 = x[i - 1] - o2;
-      D1[cnt] = d1;
-      D2[cnt] = d2;
-      X1[cnt] = -0.5 * (w * d1) * (w * d1);  // the exponent until flush
-      X2[cnt] = -0.5 * (w * d2) * (w * d2);
+      // In phase 0 the weight is the state's, so these are the exponents of buildRuns.
+      double d1 = x[i - 1] - static_cast<double>(o1), d2 = x[i - 1] - static_cast<double>(o2);
+      B.T1[cnt] = d1;
+      B.T2[cnt] = d2;
+      B.X1[cnt] = -0.5 * (w * d1) * (w * d1);  // the exponent until flush
+      B.X2[cnt] = -0.5 * (w * d2) * (w * d2);
       ++cnt;
     }
   }
@@ -171,7 +193,7 @@ void Estimation::buildRuns(int phase) {
         int v = vote[i - 1];
         if (v != 1 && v != 2) continue;
         const size_t q = cursor[i - lo]++;
-        R.v[q] = static_cast<signed char>(v);
+        R.v[q] = v;
         R.up1[q] = u1[i - 1];
         R.up2[q] = u2[i - 1];
         if (phase == -1) {
@@ -208,72 +230,40 @@ void Estimation::obsTermsRuns(int phase, int lo, int hi, const double* p, double
   const double w = phase == -1 ? p[0] : s_.WEIGHT;
   const float* x = s_.X.col(s_.kdim);
   const LegRuns& R = runs_;
-  scratch.resize(static_cast<size_t>(kRun) * 12);
-  double* D1 = scratch.data();
-  double* D2 = D1 + kRun;
-  double* X1 = D2 + kRun;  // exp(e), or -1 where e is cut off
-  double* X2 = X1 + kRun;
-  double* U1 = X2 + kRun;
-  double* U2 = U1 + kRun;
-  double* LL = U2 + kRun;
-  double* P1 = LL + kRun;
-  double* P2 = P1 + kRun;
-  double* work = P2 + kRun;  // 2 kRun
-  bool c1[kRun], c2[kRun];
+  RunBuffers B(scratch);
   for (int i = lo; i <= hi; ++i) {
     double sumLL = 0, sumG = 0;
     const size_t first = R.start[i - 1], last = R.start[i];
     const double xi = x[i - 1];
     for (size_t q0 = first; q0 < last; q0 += kRun) {
       const int cnt = static_cast<int>(std::min<size_t>(kRun, last - q0));
-      const float* up1 = R.up1.data() + q0;
-      const float* up2 = R.up2.data() + q0;
-      const signed char* vv = R.v.data() + q0;
+      const double* X1;
+      const double* X2;
       if (phase == -1) {
+        const float* __restrict o1 = R.o1.data() + q0;
+        const float* __restrict o2 = R.o2.data() + q0;
+        double* __restrict D1 = B.T1;
+        double* __restrict D2 = B.T2;
+        double* __restrict E1 = B.X1;
+        double* __restrict E2 = B.X2;
         for (int r = 0; r < cnt; ++r) {
-          D1[r] = xi - static_cast<double>(R.o1[q0 + r]);
-          D2[r] = xi - static_cast<double>(R.o2[q0 + r]);
-          X1[r] = -0.5 * (w * D1[r]) * (w * D1[r]);
-          X2[r] = -0.5 * (w * D2[r]) * (w * D2[r]);
+          D1[r] = xi - static_cast<double>(o1[r]);
+          D2[r] = xi - static_cast<double>(o2[r]);
+          E1[r] = -0.5 * (w * D1[r]) * (w * D1[r]);
+          E2[r] = -0.5 * (w * D2[r]) * (w * D2[r]);
         }
-        cutExps(X1, cnt);
-        cutExps(X2, cnt);
+        cutExps(B.X1, cnt);
+        cutExps(B.X2, cnt);
+        X1 = B.X1;
+        X2 = B.X2;
       } else {
-        std::copy_n(R.x1.data() + q0, cnt, X1);
-        std::copy_n(R.x2.data() + q0, cnt, X2);
+        X1 = R.x1.data() + q0;
+        X2 = R.x2.data() + q0;
       }
+      legTerms(cnt, phase, b, w, R.v.data() + q0, R.up1.data() + q0, R.up2.data() + q0, B.T1, B.T2, X1, X2, B);
       for (int r = 0; r < cnt; ++r) {
-        const double u1 = up1[r], u2 = up2[r];
-        c1[r] = X1[r] < 0;
-        c2[r] = X2[r] < 0;
-        U1[r] = 0;
-        U2[r] = 0;
-        if (!c1[r]) {
-          U1[r] = b * X1[r] * u1;
-          c1[r] = U1[r] < kCutoff;
-          if (c1[r]) U1[r] = 0;
-        }
-        if (!c2[r]) {
-          U2[r] = b * X2[r] * u2;
-          c2[r] = U2[r] < kCutoff;
-          if (c2[r]) U2[r] = 0;
-        }
-      }
-      voteLogProbs(cnt, U1, U2, vv, LL, P1, P2, work);
-      for (int r = 0; r < cnt; ++r) {
-        const int v = vv[r];
-        const double u1 = up1[r], u2 = up2[r];
-        sumLL += LL[r];
-        double r1 = (v == 1 ? 1.0 : 0.0) - P1[r], r2 = (v == 2 ? 1.0 : 0.0) - P2[r];
-        double score = 0;
-        if (phase == 0) {
-          if (!c1[r]) score += r1 * X1[r] * u1;
-          if (!c2[r]) score += r2 * X2[r] * u2;
-        } else {
-          if (!c1[r]) score -= r1 * U1[r] * w * D1[r] * D1[r];
-          if (!c2[r]) score -= r2 * U2[r] * w * D2[r] * D2[r];
-        }
-        sumG += score;
+        sumLL += B.LL[r];
+        sumG += B.G0[r];
       }
     }
     ll[i] = sumLL;
@@ -287,18 +277,21 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
   c.gv.clear();
   c.up1.clear();
   c.up2.clear();
+  c.gzero.clear();
   const int k = s_.kdim;
   if (phase == 1) {
     // Roll call unit: each voter's coordinate and products.
     const int* vote = s_.VOTE.col(unit);
     const float* x = s_.X.col(k);
+    const bool zero = zeroStart_.ready;
     for (int i = 1; i <= s_.nleg; ++i) {
       int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
       c.gx.push_back(x[i - 1]);
-      c.gv.push_back(static_cast<signed char>(v));
+      c.gv.push_back(v);
       c.up1.push_back(s_.UPROD(i, unit, 1));
       c.up2.push_back(s_.UPROD(i, unit, 2));
+      if (zero) c.gzero.push_back(zeroStart_.x[i - 1]);
     }
   } else {
     // Legislator unit: the outcome points of each roll call he voted on.
@@ -309,13 +302,28 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
       if (v != 1 && v != 2) continue;
       c.gx.push_back(zm[j - 1] - dyn[j - 1]);
       c.go.push_back(zm[j - 1] + dyn[j - 1]);
-      c.gv.push_back(static_cast<signed char>(v));
+      c.gv.push_back(v);
       c.up1.push_back(s_.UPROD(unit, j, 1));
       c.up2.push_back(s_.UPROD(unit, j, 2));
     }
   }
   c.gathered = unit;
   c.gatheredPhase = phase;
+}
+
+void Estimation::buildZeroStart() {
+  // At DYN = ZM = 0 both outcomes lie at the origin: each voter's two
+  // exponentials are one, the same for every roll call of the phase.
+  const int n = s_.nleg;
+  const double w = s_.WEIGHT, w2 = w * w;
+  const float* x = s_.X.col(s_.kdim);
+  zeroStart_.x.resize(n);
+  for (int i = 0; i < n; ++i) {
+    const double t = x[i] - 0.0;
+    zeroStart_.x[i] = -0.5 * w2 * t * t;
+  }
+  expRun(zeroStart_.x.data(), zeroStart_.x.data(), n);
+  zeroStart_.ready = true;
 }
 
 double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg) {
@@ -343,84 +351,95 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
   // The score sums cost no exponential, so they are always formed: a point
   // first met in the line search may start the next iteration.
   double f = 0;
-  double g[2] = {0, 0}, gs[2] = {0, 0}, o11 = 0, o12 = 0, o22 = 0;
-  auto addObs = [&](double ll, const double* gg) {
-    f -= ll;
-    gs[0] += gg[0];
-    o11 += gg[0] * gg[0];
-    if (np == 2) {
-      gs[1] += gg[1];
-      o12 += gg[0] * gg[1];
-      o22 += gg[1] * gg[1];
-    }
-  };
+  double gs[2] = {0, 0}, o11 = 0, o12 = 0, o22 = 0;
   double llUnit = 0;
   const double b = s_.BETA, w = s_.WEIGHT, w2 = w * w;
   if (phase == 1 || phase == 2) {
     // The unit's votes in runs of kRun: positions, exponents, exponentials,
-    // utilities and the vote terms each in a pass of its own, then the sums
-    // in the order of the votes.
+    // utilities, the vote terms and the scores each in a pass of its own,
+    // then the sums in the order of the votes.
     if (c.gatheredPhase != phase || c.gathered != c.kunit) gather(c, phase, c.kunit);
-    c.run.resize(static_cast<size_t>(kRun) * 13);
-    double* T1 = c.run.data();
-    double* T2 = T1 + kRun;
-    double* E1 = T2 + kRun;
-    double* E2 = E1 + kRun;
-    double* U1 = E2 + kRun;
-    double* U2 = U1 + kRun;
-    double* LL = U2 + kRun;
-    double* P1 = LL + kRun;
-    double* P2 = P1 + kRun;
-    double* work = P2 + kRun;  // 2 kRun
+    RunBuffers B(c.run);
+    double* __restrict T1 = B.T1;
+    double* __restrict T2 = B.T2;
+    double* __restrict E1 = B.E1;
+    double* __restrict E2 = B.E2;
+    double* __restrict X1 = B.X1;
+    double* __restrict X2 = B.X2;
+    double* __restrict U1 = B.U1;
+    double* __restrict U2 = B.U2;
+    double* __restrict G0 = B.G0;
+    double* __restrict G1 = B.G1;
+    const double* __restrict LL = B.LL;
+    const double* __restrict P1 = B.P1;
+    const double* __restrict P2 = B.P2;
     const int nv = static_cast<int>(c.gv.size());
     if (phase == 1) {
       const double dyn = p[0], zm = p[1];
       const double O1 = zm - dyn, O2 = zm + dyn;
+      // From the origin the exponentials are the phase's (buildZeroStart).
+      const bool zero = p[0] == 0 && p[1] == 0 && !c.gzero.empty();
       for (int q0 = 0; q0 < nv; q0 += kRun) {
         const int n = std::min(kRun, nv - q0);
-        const double* gx = c.gx.data() + q0;
+        const float* __restrict gx = c.gx.data() + q0;
+        const float* __restrict up1 = c.up1.data() + q0;
+        const float* __restrict up2 = c.up2.data() + q0;
+        const double* __restrict v = c.gv.data() + q0;
         for (int r = 0; r < n; ++r) {
           T1[r] = gx[r] - O1;
           T2[r] = gx[r] - O2;
           E1[r] = -0.5 * w2 * T1[r] * T1[r];
           E2[r] = -0.5 * w2 * T2[r] * T2[r];
         }
+        if (zero) {
+          std::copy_n(c.gzero.data() + q0, n, X1);
+          std::copy_n(c.gzero.data() + q0, n, X2);
+        } else {
+          expRun(E1, X1, n);
+          // Outcomes at one point (DYN 0) have equal exponents.
+          if (O1 == O2)
+            std::copy_n(X1, n, X2);
+          else
+            expRun(E2, X2, n);
+        }
         // Utilities cut off below -10 (and exponents below -10) are 0.
-        expRun(E1, U1, n);
-        expRun(E2, U2, n);
         for (int r = 0; r < n; ++r) {
-          if (E1[r] < kCutoff) U1[r] = 0.0;
-          if (E2[r] < kCutoff) U2[r] = 0.0;
+          const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
+          U1[r] = (E1[r] < kCutoff) | (u1 < kCutoff) ? 0.0 : u1;
+          U2[r] = (E2[r] < kCutoff) | (u2 < kCutoff) ? 0.0 : u2;
+        }
+        voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
+        for (int r = 0; r < n; ++r) {
+          const double a1 = w2 * T1[r], a2 = w2 * T2[r];
+          const double dDyn1 = -U1[r] * a1, dDyn2 = U2[r] * a2;
+          G0[r] = (v[r] == 1.0 ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
         }
         for (int r = 0; r < n; ++r) {
-          if (!(E1[r] < kCutoff)) {
-            U1[r] = b * U1[r] * c.up1[q0 + r];
-            if (U1[r] < kCutoff) U1[r] = 0.0;
-          }
-          if (!(E2[r] < kCutoff)) {
-            U2[r] = b * U2[r] * c.up2[q0 + r];
-            if (U2[r] < kCutoff) U2[r] = 0.0;
-          }
+          const double a1 = w2 * T1[r], a2 = w2 * T2[r];
+          const double dZm1 = U1[r] * a1, dZm2 = U2[r] * a2;
+          G1[r] = (v[r] == 1.0 ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
         }
-        voteLogProbs(n, U1, U2, c.gv.data() + q0, LL, P1, P2, work);
         for (int r = 0; r < n; ++r) {
-          const int v = c.gv[q0 + r];
-          double a1 = w2 * T1[r], a2 = w2 * T2[r];
-          double dDyn1 = -U1[r] * a1, dDyn2 = U2[r] * a2, dZm1 = U1[r] * a1, dZm2 = U2[r] * a2;
-          g[0] = (v == 1 ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
-          g[1] = (v == 1 ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
           llUnit += LL[r];
-          addObs(LL[r], g);
+          f -= LL[r];
+          gs[0] += G0[r];
+          o11 += G0[r] * G0[r];
+          gs[1] += G1[r];
+          o12 += G0[r] * G1[r];
+          o22 += G1[r] * G1[r];
         }
       }
     } else {
       const double x = p[0];
-      const int flag = s_.LEGFLAG(c.kunit);
+      const double flag = s_.LEGFLAG(c.kunit);
       for (int q0 = 0; q0 < nv; q0 += kRun) {
         const int n = std::min(kRun, nv - q0);
-        // gx holds the roll call's two outcome points here.
-        const double* o1 = c.gx.data() + q0;
-        const double* o2 = c.go.data() + q0;
+        // gx and go hold the roll calls' two outcome points here.
+        const float* __restrict o1 = c.gx.data() + q0;
+        const float* __restrict o2 = c.go.data() + q0;
+        const float* __restrict up1 = c.up1.data() + q0;
+        const float* __restrict up2 = c.up2.data() + q0;
+        const double* __restrict v = c.gv.data() + q0;
         for (int r = 0; r < n; ++r) {
           T1[r] = x - o1[r];
           T2[r] = x - o2[r];
@@ -428,19 +447,22 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
           E2[r] = -0.5 * w2 * T2[r] * T2[r];
         }
         // No cut-off in this phase.
-        expRun(E1, E1, n);
-        expRun(E2, E2, n);
+        expRun(E1, X1, n);
+        expRun(E2, X2, n);
         for (int r = 0; r < n; ++r) {
-          U1[r] = b * E1[r] * c.up1[q0 + r];
-          U2[r] = b * E2[r] * c.up2[q0 + r];
+          U1[r] = b * X1[r] * up1[r];
+          U2[r] = b * X2[r] * up2[r];
         }
-        voteLogProbs(n, U1, U2, c.gv.data() + q0, LL, P1, P2, work);
+        voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
         for (int r = 0; r < n; ++r) {
-          const int v = c.gv[q0 + r];
-          double d1 = -U1[r] * w2 * T1[r], d2 = -U2[r] * w2 * T2[r];
-          g[0] = ((v == 1 ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
+          const double d1 = -U1[r] * w2 * T1[r], d2 = -U2[r] * w2 * T2[r];
+          G0[r] = ((v[r] == 1.0 ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
+        }
+        for (int r = 0; r < n; ++r) {
           llUnit += LL[r];
-          addObs(LL[r], g);
+          f -= LL[r];
+          gs[0] += G0[r];
+          o11 += G0[r] * G0[r];
         }
       }
     }
@@ -460,8 +482,9 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         obsTerms(phase, lo, hi, p, obsLL_.data(), obsG_.data(), ctx_[worker].run);
     });
     for (int i = 1; i <= n; ++i) {
-      g[0] = obsG_[i];
-      addObs(obsLL_[i], g);
+      f -= obsLL_[i];
+      gs[0] += obsG_[i];
+      o11 += obsG_[i] * obsG_[i];
     }
   }
   // Only this unit's entry: the others keep the value of their own estimation.
@@ -471,10 +494,10 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
   m.f = f;
   m.ll = llUnit;
   m.grad[0] = gs[0];
-  m.grad[1] = gs[1];
+  m.grad[1] = np == 2 ? gs[1] : 0.0;
   m.o11 = o11;
-  m.o12 = o12;
-  m.o22 = o22;
+  m.o12 = np == 2 ? o12 : 0.0;
+  m.o22 = np == 2 ? o22 : 0.0;
   if (c.memoOn) {
     c.memo[c.memoNext] = m;
     c.memoNext = (c.memoNext + 1) % UnitCtx::kMemo;

@@ -33,14 +33,15 @@ inline double voteLogProb(double U1, double U2, int v) {
   return voteLogProb(U1, U2, v, P1, P2);
 }
 
-// voteLogProb for a run of votes, with its exponentials and logarithms in
+// voteLogProb for a run of votes (1.0 yea, 2.0 nay), with its exponentials and logarithms in
 // runs of their own; every value is the one voteLogProb gives (exp(-|d|) is
 // the exp(-d) or exp(d) it takes).
 // work holds 2 n doubles.
-inline void voteLogProbs(int n, const double* U1, const double* U2, const signed char* v, double* ll, double* P1,
-                         double* P2, double* work) {
-  double* e = work;
-  double* lg = work + n;
+inline void voteLogProbs(int n, const double* __restrict U1, const double* __restrict U2,
+                         const double* __restrict v, double* __restrict ll, double* __restrict P1,
+                         double* __restrict P2, double* __restrict work) {
+  double* __restrict e = work;
+  double* __restrict lg = work + n;
   for (int q = 0; q < n; ++q) e[q] = -std::fabs(U1[q] - U2[q]);
   expRun(e, e, n);
   for (int q = 0; q < n; ++q) lg[q] = 1.0 + e[q];
@@ -52,7 +53,7 @@ inline void voteLogProbs(int n, const double* U1, const double* U2, const signed
     const double lnS = (first ? U1[q] : U2[q]) + lg[q];
     P1[q] = first ? big : small;
     P2[q] = first ? small : big;
-    ll[q] = (v[q] == 1 ? U1[q] : U2[q]) - lnS;
+    ll[q] = (v[q] == 1.0 ? U1[q] : U2[q]) - lnS;
   }
 }
 
