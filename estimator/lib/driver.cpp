@@ -380,9 +380,10 @@ void Driver::estimateTrial(int trial) {
                  "(7X,'CONSTRAINED',7X,'UNCONSTRAINED'/1X,'OFF OPPOSITE',3X,'OFF SAME'/2X,I5,9X,I5,9X,I5)",
                  {O::integer(s.BAD2), O::integer(s.BAD1), O::integer(m - s.BAD1 - s.BAD2)});
 
-    // Carry the finished dimensions into the products of the next.
+    // Carry the finished dimensions into the products of the next (after
+    // the last dimension nothing reads them: the next trial starts at 1).
     s.LEGFLAG.fill(1);
-    pool_->forEach(m, [&](int j, int) {
+    if (kdim < s.ndim) pool_->forEach(m, [&](int j, int) {
       std::vector<double> e(2 * static_cast<size_t>(n));
       double* e1 = e.data();
       double* e2 = e1 + n;

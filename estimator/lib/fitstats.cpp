@@ -57,9 +57,15 @@ void Estimation::cross(int u, int T[2][2]) const {
     }
   } else {
     // P(yea) >= 1/2 exactly when U_yea >= U_nay; comparing the utilities
-    // cannot overflow. The exponentials of a run of votes are taken in a
-    // pass of their own.
+    // cannot overflow. With a positive scale the exponential orders the
+    // utilities as the distances: where the two distances differ by more
+    // than the exponential's rounding could blur (2e-9 against 1e-15) and
+    // the larger exponential lies far from underflow, the distances decide
+    // and the utilities need not be formed. The other votes take them, their
+    // exponentials in a run of their own.
     const int i = u;
+    const double beta = s_.BETA;
+    const bool ordered = beta >= 1e-30 && beta <= 1e30;
     constexpr int kRun = 256;
     double ey[kRun], en[kRun];
     signed char vv[kRun];
@@ -88,6 +94,10 @@ void Estimation::cross(int u, int T[2][2]) const {
         double tn = w * (s_.X(i, k) - s_.ZM(j, k) - s_.DYN(j, k));
         dy += ty * ty;
         dn += tn * tn;
+      }
+      if (ordered && std::fabs(dy - dn) > 2e-9 && std::min(dy, dn) <= 1200.0) {
+        ++T[dy < dn ? 0 : 1][v - 1];
+        continue;
       }
       ey[cnt] = dy;
       en[cnt] = dn;
