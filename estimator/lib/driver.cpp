@@ -496,9 +496,50 @@ void Driver::finishRun() {
                {O::integer(en.hours), O::integer(en.minutes), O::integer(en.seconds), O::integer(en.hundredths)});
 }
 
+void Driver::checkResultFormats() const {
+  if (sf_.ntrial < 1) return;  // no trial: no record is written
+  const int nd = s_.ndim;
+  // One record of each kind, with the kinds and counts of items the run
+  // will write; the values do not matter (a value too wide for its field
+  // prints as asterisks, which is no failure).
+  auto items = [&](int leadInts, int reals, int moreInts, int realsAfter) {
+    std::vector<O> v;
+    for (int q = 0; q < leadInts; ++q) v.push_back(O::integer(0));
+    for (int q = 0; q < s_.nmlen; ++q) v.push_back(O::text(" "));
+    for (int q = 0; q < moreInts; ++q) v.push_back(O::integer(0));
+    for (int q = 0; q < reals + realsAfter; ++q) v.push_back(O::real(0.0));
+    return v;
+  };
+  struct Record {
+    const char* file;
+    const char* which;  // the record the run writes first
+    const FormatSpec* format;
+    std::vector<O> items;
+  };
+  std::vector<O> zan33(7, O::integer(0));
+  zan33.resize(7 + 2 + 4 * static_cast<size_t>(nd), O::real(0.0));
+  // In the order the run writes them.
+  const Record records[] = {
+      {"ZAN21.DAT", "the lines of the extreme legislators", &fmtname_, items(1, 1, 4, 0)},
+      {"ZAN31.DAT", "record 1", &fmtname_, items(1, 1 + 2 * nd, 4, 0)},
+      {"ZAN33.DAT", "record 1", &fixedFormat(kZan33Format), zan33},
+      {"ZAN36.DAT", "record 1", &fmt36_, items(1, 3 * nd, 0, 0)},
+      {"ZAN26.DAT", "record 1", &fmt36_, items(1, 3 * nd + nd * nd, 0, 0)},
+      {"ZAN56.DAT", "record 1", &fmt36_, items(1, 4 * nd + nd * nd, 0, 0)},
+  };
+  for (const Record& r : records) {
+    try {
+      formatRecords(*r.format, r.items);
+    } catch (const FormatError& e) {
+      throw RunError(std::string("spatialfit: \"") + r.file + "\", " + r.which + ": " + e.what(), kExitBadInput);
+    }
+  }
+}
+
 void Driver::run() {
   startUp();
   cleanAndReset();
+  checkResultFormats();
   for (int trial = 1; trial <= sf_.ntrial; ++trial) {
     trialSetupAndStarts(trial);
     estimateTrial(trial);

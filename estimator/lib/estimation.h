@@ -24,6 +24,8 @@
 namespace spatialfit {
 
 constexpr int kMaxParam = 25;
+// The layout of a "ZAN33.DAT" record: 2 + 4 ndim reals, 102 at the most.
+constexpr const char* kZan33Format = "(1X,2I6,I2,4X,4I3,1X,102F7.3)";
 
 // The maximiser's report for one unit.
 struct Like {

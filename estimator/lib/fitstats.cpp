@@ -176,7 +176,7 @@ void Estimation::outwrt(int n, int phase, int u21, int u23, int iter, int code) 
           rec.push_back(O::real(s_.SERC(j, 2, k)));
         }
         // 2 + 4 ndim reals: 102 at the most, one record per roll call.
-        out_.write(33, "(1X,2I6,I2,4X,4I3,1X,102F7.3)", rec);
+        out_.write(33, kZan33Format, rec);
       }
     }
     s_.BAD3 = n > 0 ? static_cast<float>(s1 / n) : 0.0f;

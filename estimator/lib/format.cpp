@@ -290,7 +290,8 @@ FormatSpec FormatSpec::parse(std::string_view text) {
   Parser p(text);
   std::vector<Node> top = p.parseTop();
   FormatSpec f;
-  f.text_ = std::string(text);
+  // Without the blanks that pad a start-file record: the text for messages.
+  f.text_ = std::string(text.substr(0, text.find_last_not_of(" \t") + 1));
   // Reversion starts at the last top-level group, repeat count included.
   size_t lastGroup = top.size();
   for (size_t k = 0; k < top.size(); ++k)

@@ -1,6 +1,10 @@
 // Refusing runs: missing files, limits of the tables exceeded by one, bad records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "synth.h"
 #include "testutil.h"
 
 namespace {
@@ -93,4 +97,64 @@ TEST(Refusal, BadRecordsNameFileAndRecord) {
                     "lim.dat\nTITLE\n    3    1    2\n    1    4    1\n 15.0000  0.5000\n  abc       0\n");
   r = sftest::runIn(dir, 1);
   expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 6");
+}
+
+namespace {
+
+// A generated set with its start file's own formats; ndim dimensions.
+std::string synthSet(const std::string& tag, int ndim, const std::string& fmtname = "") {
+  synthvotes::SynthOptions o;
+  o.legislators = 40;
+  o.rollCalls = 120;
+  o.ndim = ndim;
+  o.seed = 5;
+  synthvotes::SynthSet set = synthvotes::generateSet(o);
+  if (!fmtname.empty()) {
+    // Record 8 of the start file is the legislator format.
+    std::vector<std::string> lines;
+    std::istringstream in(set.startFile);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    lines[7] = fmtname;
+    set.startFile.clear();
+    for (const std::string& l : lines) set.startFile += l + "\n";
+  }
+  std::string dir = sftest::scratchDir(tag);
+  EXPECT_TRUE(synthvotes::writeSet(set, dir, nullptr));
+  return dir;
+}
+
+}  // namespace
+
+TEST(Refusal, ResultFormatsTooNarrowAreRefusedBeforeTheFit) {
+  struct Case {
+    int ndim;
+    std::string fmtname;  // "" the generator's
+    const char* words;    // the file, the record and the item named
+  } cases[] = {
+      // The trial comparison of seven dimensions needs 70 reals, its usual
+      // format holds 60.
+      {7, "", "\"ZAN26.DAT\", record 1: item 74 (a real) does not fit the descriptor I5"},
+      // Legislator formats without room for the coordinates or the GMP.
+      {2, "(I5,1X,12A1,4I5,F7.3,2F8.3)", "\"ZAN31.DAT\", record 1: item 21 (a real)"},
+      {2, "(I5,1X,12A1,4I5)", "\"ZAN21.DAT\", the lines of the extreme legislators: item 18 (a real)"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = synthSet("narrow" + std::to_string(c.ndim), c.ndim, c.fmtname);
+    auto r = sftest::runIn(dir, 2);
+    EXPECT_EQ(r.code, 3) << c.words;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    // Refused before the starts: nothing estimated, no record written.
+    EXPECT_EQ(r.console.find(" STARTS   "), std::string::npos) << c.words;
+    EXPECT_EQ(sftest::readFile(dir + "/ZAN21.DAT").find(" STARTS   "), std::string::npos) << c.words;
+    EXPECT_EQ(sftest::readFile(dir + "/ZAN31.DAT"), "") << c.words;
+    EXPECT_FALSE(sftest::exists(dir + "/ZAN26.DAT")) << c.words;
+  }
+  // Six dimensions fit the usual formats: the run ends well and writes its comparisons.
+  std::string dir = synthSet("fits6", 6);
+  auto r = sftest::runIn(dir, 2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const char* f : {"ZAN26.DAT", "ZAN56.DAT", "ZAN31.DAT"}) {
+    std::string t = sftest::readFile(dir + "/" + f);
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 40) << f;
+  }
 }

@@ -65,25 +65,33 @@ void expectSameFiles(const std::string& one, const std::string& two) {
 }
 
 TEST(Run, SameResultsWithOneThreadOrMany) {
-  std::string one = makeSet("threads1", 60, 200, 2, 3, 8), many = makeSet("threadsN", 60, 200, 2, 3, 8);
-  auto a = sftest::runIn(one, 1, 99), b = sftest::runIn(many, 8, 99);
-  ASSERT_EQ(a.code, 0) << a.err;
-  ASSERT_EQ(b.code, 0) << b.err;
-  expectSameFiles(one, many);
+  // With each exp/log kernel: the baseline one and, where the processor has
+  // it, the AVX2 one.
+  sftest::forEachKernel([](const char* kernel) {
+    SCOPED_TRACE(kernel);
+    std::string one = makeSet("threads1", 60, 200, 2, 3, 8), many = makeSet("threadsN", 60, 200, 2, 3, 8);
+    auto a = sftest::runIn(one, 1, 99), b = sftest::runIn(many, 8, 99);
+    ASSERT_EQ(a.code, 0) << a.err;
+    ASSERT_EQ(b.code, 0) << b.err;
+    expectSameFiles(one, many);
+  });
 }
 
 TEST(Run, ReusedWorkGivesTheSameResults) {
-  // Remembered evaluations, the scale phase's exponentials and the shared
-  // midpoint grids against everything computed afresh, in one and two
-  // dimensions.
-  for (int dims : {1, 2}) {
-    std::string tag = "reuse" + std::to_string(dims);
-    std::string on = makeSet(tag + "on", 120, 300, dims, 2, 31), off = makeSet(tag + "off", 120, 300, dims, 2, 31);
-    auto a = sftest::runIn(on, 4, 7, true), b = sftest::runIn(off, 4, 7, false);
-    ASSERT_EQ(a.code, 0) << a.err;
-    ASSERT_EQ(b.code, 0) << b.err;
-    expectSameFiles(on, off);
-  }
+  // Remembered evaluations, the scale phase's exponentials, the shared
+  // midpoint grids and the exponentials at the origin against everything
+  // computed afresh, in one and two dimensions.
+  sftest::forEachKernel([](const char* kernel) {
+    SCOPED_TRACE(kernel);
+    for (int dims : {1, 2}) {
+      std::string tag = "reuse" + std::to_string(dims);
+      std::string on = makeSet(tag + "on", 120, 300, dims, 2, 31), off = makeSet(tag + "off", 120, 300, dims, 2, 31);
+      auto a = sftest::runIn(on, 4, 7, true), b = sftest::runIn(off, 4, 7, false);
+      ASSERT_EQ(a.code, 0) << a.err;
+      ASSERT_EQ(b.code, 0) << b.err;
+      expectSameFiles(on, off);
+    }
+  });
 }
 
 TEST(Run, OneDimensionAndFewLegislators) {

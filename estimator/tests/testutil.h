@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver.h"
+#include "vmath.h"
 
 namespace sftest {
 
@@ -53,6 +54,18 @@ inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 
   r.console = con.str();
   r.err = err.str();
   return r;
+}
+
+// Runs fn once with every exp/log kernel this processor supports, each set
+// for the call (SPATIALFIT_KERNEL chooses for the program; tests switch here).
+template <class Fn>
+void forEachKernel(Fn fn) {
+  const spatialfit::MathKernel before = spatialfit::mathKernel();
+  for (spatialfit::MathKernel k : {spatialfit::MathKernel::Baseline, spatialfit::MathKernel::Avx2Fma}) {
+    if (!spatialfit::setMathKernel(k)) continue;
+    fn(spatialfit::mathKernelName(k));
+  }
+  spatialfit::setMathKernel(before);
 }
 
 inline bool haveGfortran() { return std::system("gfortran --version >/dev/null 2>&1") == 0; }

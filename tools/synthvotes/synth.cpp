@@ -138,7 +138,8 @@ SynthSet generateSet(const SynthOptions& o) {
   st << buf << '\n';
   std::snprintf(buf, sizeof buf, "(I5,1X,%dA1,4I5,F7.3,50F8.3)", o.nameChars);
   st << buf << '\n';
-  std::snprintf(buf, sizeof buf, "(I5,1X,%dA1,200F8.3)", o.nameChars);
+  // The usual layout of the trial comparisons: 60 reals, enough for six dimensions.
+  std::snprintf(buf, sizeof buf, "(I5,1X,%dA1,60F8.3)", o.nameChars);
   st << buf << '\n';
   s.startFile = st.str();
   return s;
