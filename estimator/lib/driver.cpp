@@ -251,6 +251,7 @@ void Driver::cleanAndReset() {
   tr_ = std::make_unique<TrialState>();
   tr_->est = std::make_unique<Estimation>(s_, *pool_, *out_, clock_, fmtname_);
   tr_->est->setReuse(opt_.reuse);
+  tr_->est->setShareExps(opt_.shareExps);
   tr_->cmp.clear(s_.nleg, s_.ndim);
   tr_->XTRIAL1.resize(s_.nleg, s_.ndim);
   tr_->XSTART1.resize(s_.nleg, s_.ndim);
@@ -383,7 +384,7 @@ void Driver::estimateTrial(int trial) {
     // Carry the finished dimensions into the products of the next (after
     // the last dimension nothing reads them: the next trial starts at 1).
     s.LEGFLAG.fill(1);
-    if (kdim < s.ndim) pool_->forEach(m, [&](int j, int) {
+    if (kdim < s.ndim || !opt_.shareExps) pool_->forEach(m, [&](int j, int) {
       std::vector<double> e(2 * static_cast<size_t>(n));
       double* e1 = e.data();
       double* e2 = e1 + n;
@@ -470,14 +471,17 @@ void Driver::estimateTrial(int trial) {
     tr_->cmp.add(y, tr_->XTRIAL1, z, tr_->XSTART1);
   }
 
-  rotateStart(st_.XEIG, s.X, n, s.ndim, *out_);
-  rotateStart(st_.XREF, s.X, n, s.ndim, *out_);
+  // The starts rotated onto the estimates for ZAN36 (the starts themselves
+  // stay as they were built).
+  Table2<float> eig = st_.XEIG, ref = st_.XREF;
+  rotateStart(eig, s.X, n, s.ndim, *out_);
+  rotateStart(ref, s.X, n, s.ndim, *out_);
   for (int i = 1; i <= n; ++i) {
     std::vector<O> rec{O::integer(i)};
     for (char ch : s.NAME[i - 1]) rec.push_back(O::text(std::string(1, ch)));
     for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(s.X(i, d)));
-    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(st_.XEIG(i, d)));
-    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(st_.XREF(i, d)));
+    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(eig(i, d)));
+    for (int d = 1; d <= s.ndim; ++d) rec.push_back(O::real(ref(i, d)));
     out_->write(36, fmt36_, rec);
   }
 }

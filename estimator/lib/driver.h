@@ -27,6 +27,7 @@ struct RunOptions {
   bool fixedSeed = false;              // else SPATIALFIT_SEED, else the time of day
   uint64_t seed = 0;
   bool reuse = true;                   // reuse repeated work (same results either way)
+  bool shareExps = true;               // share or spare exponentials (same results either way)
 };
 
 // Values of the start file.

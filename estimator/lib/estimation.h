@@ -108,6 +108,10 @@ class Estimation {
   // the midpoint grids); on by default. Switching it off computes everything
   // afresh with the same results, which the tests check.
   void setReuse(bool on) { reuse_ = on; }
+  // Exponentials shared or spared: one for both outcomes where they
+  // coincide, the phase's at the origin, none where the distances decide a
+  // prediction. On by default; the same results either way.
+  void setShareExps(bool on) { share_ = on; }
   // Frees the work tables kept from phase to phase (the driver calls it at
   // the end of a trial, before the next start needs the memory).
   void releaseWork();
@@ -164,6 +168,7 @@ class Estimation {
   };
   ZeroStart zeroStart_;
   bool reuse_ = true;
+  bool share_ = true;
 };
 
 }  // namespace spatialfit

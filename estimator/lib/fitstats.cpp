@@ -65,7 +65,7 @@ void Estimation::cross(int u, int T[2][2]) const {
     // exponentials in a run of their own.
     const int i = u;
     const double beta = s_.BETA;
-    const bool ordered = beta >= 1e-30 && beta <= 1e30;
+    const bool ordered = share_ && beta >= 1e-30 && beta <= 1e30;
     constexpr int kRun = 256;
     double ey[kRun], en[kRun];
     signed char vv[kRun];

@@ -397,7 +397,7 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         } else {
           expRun(E1, X1, n);
           // Outcomes at one point (DYN 0) have equal exponents.
-          if (O1 == O2)
+          if (O1 == O2 && share_)
             std::copy_n(X1, n, X2);
           else
             expRun(E2, X2, n);

@@ -107,7 +107,7 @@ void Estimation::maxlik() {
   }
   const int n = phase == 1 ? s_.nrcall : s_.nleg;
   if (phase == 1 && s_.kdim == 1 && reuse_) buildMidpointGrids();
-  if (phase == 1 && s_.kdim > 1 && reuse_) buildZeroStart();
+  if (phase == 1 && s_.kdim > 1 && share_) buildZeroStart();
   pool_.forEach(n, [&](int u, int worker) { estimateUnit(ctx_[worker], u); }, 4);
   grid_[0].ready = grid_[1].ready = false;
   zeroStart_.ready = false;

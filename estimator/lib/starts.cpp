@@ -320,6 +320,9 @@ void buildStarts(State& s, int polleg1, int polleg2, Listing& out, Pool& pool, S
     }
   }
   for (int i = 0; i < n; ++i) xone[i] = x[static_cast<size_t>(i) * nd];
+  st.XDIS.resize(n, nd);
+  for (int i = 1; i <= n; ++i)
+    for (int d = 1; d <= nd; ++d) st.XDIS(i, d) = static_cast<float>(x[static_cast<size_t>(i - 1) * nd + d - 1]);
   centreIntoSphere(xeig, n, nd);
   t.VCOV.resize(0, 0);
   t.VDIS.resize(0, 0);

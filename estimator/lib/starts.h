@@ -51,6 +51,9 @@ void focusw(int m, const double* y, const double* t, double& xh);
 struct Starts {
   Table2<float> XEIG, XREF, XPOL;
   Table1<float> XONE;
+  // The disagreement start before the refinement (as the eigenvectors give
+  // it, unscaled): what the refinement starts from.
+  Table2<float> XDIS;
 };
 
 // ascore, the scaling of both starts, whoope, the copies and the polarity.

@@ -86,7 +86,8 @@ TEST(Run, ReusedWorkGivesTheSameResults) {
     for (int dims : {1, 2}) {
       std::string tag = "reuse" + std::to_string(dims);
       std::string on = makeSet(tag + "on", 120, 300, dims, 2, 31), off = makeSet(tag + "off", 120, 300, dims, 2, 31);
-      auto a = sftest::runIn(on, 4, 7, true), b = sftest::runIn(off, 4, 7, false);
+      // Off: no reuse and no shared exponentials.
+      auto a = sftest::runIn(on, 4, 7, true), b = sftest::runIn(off, 4, 7, false, false);
       ASSERT_EQ(a.code, 0) << a.err;
       ASSERT_EQ(b.code, 0) << b.err;
       expectSameFiles(on, off);

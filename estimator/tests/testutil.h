@@ -40,7 +40,8 @@ struct RunResult {
   std::string console, err;
 };
 
-inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 12345, bool reuse = true) {
+inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 12345, bool reuse = true,
+                       bool shareExps = true) {
   std::ostringstream con, err;
   spatialfit::RunOptions opt;
   opt.dir = dir;
@@ -48,6 +49,7 @@ inline RunResult runIn(const std::string& dir, int threads = 0, uint64_t seed = 
   opt.threads = threads;
   opt.fixedSeed = true;
   opt.reuse = reuse;
+  opt.shareExps = shareExps;
   opt.seed = seed;
   RunResult r;
   r.code = spatialfit::runSpatialfit(opt, err);
