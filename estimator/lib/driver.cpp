@@ -290,6 +290,7 @@ void Driver::estimateTrial(int trial) {
   };
   for (int kdim = 1; kdim <= s.ndim; ++kdim) {
     s.kdim = kdim;
+    est.beginDimension();
     float xmin = 99.0f, xmax = -99.0f;
     int imin = 1, imax = 1;
     for (int i = 1; i <= n; ++i) {

@@ -68,7 +68,7 @@ struct UnitCtx {
   // the origin when the phase has them (gzero).
   int gathered = 0, gatheredPhase = 0;
   std::vector<float> gx, go;
-  std::vector<double> gv;         // the vote, 1 or 2
+  std::vector<float> gv;          // the vote, 1 or 2
   std::vector<float> up1, up2;
   std::vector<double> gzero;
   std::vector<double> run;        // work space of the batched passes
@@ -112,8 +112,10 @@ class Estimation {
   // coincide, the phase's at the origin, none where the distances decide a
   // prediction. On by default; the same results either way.
   void setShareExps(bool on) { share_ = on; }
-  // Frees the work tables kept from phase to phase (the driver calls it at
-  // the end of a trial, before the next start needs the memory).
+  // The driver calls beginDimension before the first phase of a dimension,
+  // and releaseWork at the end of a trial: it frees the work tables kept
+  // from phase to phase before the next start needs the memory.
+  void beginDimension();
   void releaseWork();
 
  private:
@@ -138,18 +140,22 @@ class Estimation {
   UnitCtx main_;
   std::vector<UnitCtx> ctx_;
   std::vector<double> obsLL_, obsG_;
-  // Phases -1 and 0: each legislator's votes in one run (offsets start),
-  // with their products and, in phase -1, the outcome points, in phase 0
-  // exp(e) of both utilities, which the scale does not change (-1 where the
-  // exponent is cut off). Built by maxlik for its phase, empty outside it.
+  // Each legislator's votes in one run (offsets start) with their roll
+  // calls and products: built once per dimension (neither changes within
+  // one) for the legislators' phases and the classification. Phases -1 and
+  // 0 add their own: in phase -1 the outcome points, in phase 0 exp(e) of
+  // both utilities, which the scale does not change (-1 where the exponent
+  // is cut off).
   struct LegRuns {
-    int phase = 99;
+    int dim = 0;       // the dimension the runs belong to; 0: none
+    int phase = 99;    // the phase whose o1, o2 or x1, x2 they hold
     std::vector<size_t> start;
-    std::vector<double> v;
-    std::vector<float> up1, up2, o1, o2;
+    std::vector<int> j;
+    std::vector<float> v, up1, up2, o1, o2;
     std::vector<double> x1, x2;
   };
   LegRuns runs_;
+  void ensureRuns();
   // Modes 2 and 3 of grid2 (midpoint on the right or left extreme): per
   // candidate and legislator the log-probabilities of yea and nay, built
   // once per roll-call phase of dimension 1 (index (m-1) nleg + i-1).

@@ -84,9 +84,7 @@ void Estimation::cross(int u, int T[2][2]) const {
       }
       cnt = 0;
     };
-    for (int j = 1; j <= s_.nrcall; ++j) {
-      int v = s_.VOTE(i, j);
-      if (v != 1 && v != 2) continue;
+    auto vote = [&](int j, int v) {
       double dy = 0, dn = 0;
       for (int k = 1; k <= kd; ++k) {
         double w = s_.W(k);
@@ -97,12 +95,21 @@ void Estimation::cross(int u, int T[2][2]) const {
       }
       if (ordered && std::fabs(dy - dn) > 2e-9 && std::min(dy, dn) <= 1200.0) {
         ++T[dy < dn ? 0 : 1][v - 1];
-        continue;
+        return;
       }
       ey[cnt] = dy;
       en[cnt] = dn;
       vv[cnt] = static_cast<signed char>(v);
       if (++cnt == kRun) flush();
+    };
+    if (runs_.dim == kd) {
+      // The legislator's votes from his run, where the dimension has runs.
+      for (size_t q = runs_.start[i - 1]; q < runs_.start[i]; ++q) vote(runs_.j[q], static_cast<int>(runs_.v[q]));
+    } else {
+      for (int j = 1; j <= s_.nrcall; ++j) {
+        int v = s_.VOTE(i, j);
+        if (v == 1 || v == 2) vote(j, v);
+      }
     }
     flush();
   }

@@ -49,7 +49,7 @@ struct RunBuffers {
 // (-1 where e is cut off), D1, D2 the distances (phase -1). The utilities
 // (0 where e or the utility is cut off), the vote terms and each vote's
 // score of the scale (phase 0) or of the weight (phase -1) into LL and G0.
-void legTerms(int n, int phase, double b, double w, const double* __restrict v, const float* __restrict up1,
+void legTerms(int n, int phase, double b, double w, const float* __restrict v, const float* __restrict up1,
               const float* __restrict up2, const double* __restrict D1, const double* __restrict D2,
               const double* __restrict X1, const double* __restrict X2, RunBuffers& B) {
   double* __restrict U1 = B.U1;
@@ -67,7 +67,7 @@ void legTerms(int n, int phase, double b, double w, const double* __restrict v, 
   if (phase == 0) {
     for (int r = 0; r < n; ++r) {
       const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
-      const double r1 = (v[r] == 1.0 ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0 ? 1.0 : 0.0) - P2[r];
+      const double r1 = (v[r] == 1.0f ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0f ? 1.0 : 0.0) - P2[r];
       // dU/db = U/b, taken as exp(e) UPROD so that b = 0 is defined.
       const double t1 = r1 * X1[r] * up1[r], t2 = r2 * X2[r] * up2[r];
       const double s1 = c1 ? 0.0 : t1;
@@ -77,7 +77,7 @@ void legTerms(int n, int phase, double b, double w, const double* __restrict v, 
   } else {
     for (int r = 0; r < n; ++r) {
       const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
-      const double r1 = (v[r] == 1.0 ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0 ? 1.0 : 0.0) - P2[r];
+      const double r1 = (v[r] == 1.0f ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0f ? 1.0 : 0.0) - P2[r];
       // dU/dw = -U (w d)^2 / w = -U w d^2.
       const double t1 = r1 * U1[r] * w * D1[r] * D1[r], t2 = r2 * U2[r] * w * D2[r] * D2[r];
       const double s1 = c1 ? 0.0 : t1;
@@ -109,7 +109,7 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   RunBuffers B(scratch);
   float UP1[kRun], UP2[kRun];
   int who[kRun];
-  double vv[kRun];
+  float vv[kRun];
   int cnt = 0;
   auto flush = [&] {
     cutExps(B.X1, cnt);
@@ -132,7 +132,7 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
       int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
       who[cnt] = i;
-      vv[cnt] = v;
+      vv[cnt] = static_cast<float>(v);
       UP1[cnt] = up1[i - 1];
       UP2[cnt] = up2[i - 1];
       // In phase 0 the weight is the state's, so these are the exponents of buildRuns.
@@ -151,9 +151,10 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   }
 }
 
-void Estimation::buildRuns(int phase) {
+void Estimation::ensureRuns() {
   const int n = s_.nleg, m = s_.nrcall, k = s_.kdim;
   LegRuns& R = runs_;
+  if (!reuse_ || R.dim == k) return;
   R.start.assign(static_cast<size_t>(n) + 1, 0);
   for (int j = 1; j <= m; ++j) {
     const int* vote = s_.VOTE.col(j);
@@ -162,11 +163,42 @@ void Estimation::buildRuns(int phase) {
   }
   for (int i = 1; i <= n; ++i) R.start[i] += R.start[i - 1];
   const size_t total = R.start[n];
-  // Sized once and kept from phase to phase (every entry is written below):
-  // fresh pages on every phase cost more than the filling.
+  // Sized once and kept from dimension to dimension (every entry is written
+  // below): fresh pages cost more than the filling.
+  R.j.resize(total);
   R.v.resize(total);
   R.up1.resize(total);
   R.up2.resize(total);
+  // Blocks of legislators, each walking the roll-call-major tables in order.
+  constexpr int kBlock = 16;
+  pool_.forEach((n + kBlock - 1) / kBlock, [&](int blk, int) {
+    const int lo = (blk - 1) * kBlock + 1, hi = std::min(n, blk * kBlock);
+    size_t cursor[kBlock];
+    for (int i = lo; i <= hi; ++i) cursor[i - lo] = R.start[i - 1];
+    for (int j = 1; j <= m; ++j) {
+      const int* vote = s_.VOTE.col(j);
+      const float* u1 = &s_.UPROD(1, j, 1);
+      const float* u2 = &s_.UPROD(1, j, 2);
+      for (int i = lo; i <= hi; ++i) {
+        int v = vote[i - 1];
+        if (v != 1 && v != 2) continue;
+        const size_t q = cursor[i - lo]++;
+        R.j[q] = j;
+        R.v[q] = static_cast<float>(v);
+        R.up1[q] = u1[i - 1];
+        R.up2[q] = u2[i - 1];
+      }
+    }
+  });
+  R.dim = k;
+  R.phase = 99;
+}
+
+void Estimation::buildRuns(int phase) {
+  ensureRuns();
+  LegRuns& R = runs_;
+  const int n = s_.nleg, k = s_.kdim;
+  const size_t total = R.start[n];
   if (phase == -1) {
     R.o1.resize(total);
     R.o2.resize(total);
@@ -178,24 +210,13 @@ void Estimation::buildRuns(int phase) {
   const float* x = s_.X.col(k);
   const float* zm = s_.ZM.col(k);
   const float* dyn = s_.DYN.col(k);
-  // Blocks of legislators, each walking the roll-call-major tables in order.
   constexpr int kBlock = 16;
   pool_.forEach((n + kBlock - 1) / kBlock, [&](int blk, int) {
     const int lo = (blk - 1) * kBlock + 1, hi = std::min(n, blk * kBlock);
-    size_t cursor[kBlock];
-    for (int i = lo; i <= hi; ++i) cursor[i - lo] = R.start[i - 1];
-    for (int j = 1; j <= m; ++j) {
-      const int* vote = s_.VOTE.col(j);
-      const float* u1 = &s_.UPROD(1, j, 1);
-      const float* u2 = &s_.UPROD(1, j, 2);
-      const float o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
-      for (int i = lo; i <= hi; ++i) {
-        int v = vote[i - 1];
-        if (v != 1 && v != 2) continue;
-        const size_t q = cursor[i - lo]++;
-        R.v[q] = v;
-        R.up1[q] = u1[i - 1];
-        R.up2[q] = u2[i - 1];
+    for (int i = lo; i <= hi; ++i)
+      for (size_t q = R.start[i - 1]; q < R.start[i]; ++q) {
+        const int j = R.j[q];
+        const float o1 = zm[j - 1] - dyn[j - 1], o2 = zm[j - 1] + dyn[j - 1];
         if (phase == -1) {
           R.o1[q] = o1;
           R.o2[q] = o2;
@@ -207,7 +228,6 @@ void Estimation::buildRuns(int phase) {
           R.x2[q] = -0.5 * (w * d2) * (w * d2);
         }
       }
-    }
     if (phase == 0) {
       // The block's runs lie side by side.
       for (size_t q0 = R.start[lo - 1]; q0 < R.start[hi]; q0 += kRun) {
@@ -218,6 +238,11 @@ void Estimation::buildRuns(int phase) {
     }
   });
   R.phase = phase;
+}
+
+void Estimation::beginDimension() {
+  runs_.dim = 0;
+  runs_.phase = 99;
 }
 
 void Estimation::releaseWork() { runs_ = LegRuns(); }
@@ -288,10 +313,25 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
       int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
       c.gx.push_back(x[i - 1]);
-      c.gv.push_back(v);
+      c.gv.push_back(static_cast<float>(v));
       c.up1.push_back(s_.UPROD(i, unit, 1));
       c.up2.push_back(s_.UPROD(i, unit, 2));
       if (zero) c.gzero.push_back(zeroStart_.x[i - 1]);
+    }
+  } else if (runs_.dim == k) {
+    // Legislator unit from his run: the outcome points of each roll call he
+    // voted on.
+    const float* zm = s_.ZM.col(k);
+    const float* dyn = s_.DYN.col(k);
+    const LegRuns& R = runs_;
+    const size_t first = R.start[unit - 1], last = R.start[unit];
+    c.gv.assign(R.v.begin() + first, R.v.begin() + last);
+    c.up1.assign(R.up1.begin() + first, R.up1.begin() + last);
+    c.up2.assign(R.up2.begin() + first, R.up2.begin() + last);
+    for (size_t q = first; q < last; ++q) {
+      const int j = R.j[q];
+      c.gx.push_back(zm[j - 1] - dyn[j - 1]);
+      c.go.push_back(zm[j - 1] + dyn[j - 1]);
     }
   } else {
     // Legislator unit: the outcome points of each roll call he voted on.
@@ -302,7 +342,7 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
       if (v != 1 && v != 2) continue;
       c.gx.push_back(zm[j - 1] - dyn[j - 1]);
       c.go.push_back(zm[j - 1] + dyn[j - 1]);
-      c.gv.push_back(v);
+      c.gv.push_back(static_cast<float>(v));
       c.up1.push_back(s_.UPROD(unit, j, 1));
       c.up2.push_back(s_.UPROD(unit, j, 2));
     }
@@ -384,7 +424,7 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         const float* __restrict gx = c.gx.data() + q0;
         const float* __restrict up1 = c.up1.data() + q0;
         const float* __restrict up2 = c.up2.data() + q0;
-        const double* __restrict v = c.gv.data() + q0;
+        const float* __restrict v = c.gv.data() + q0;
         for (int r = 0; r < n; ++r) {
           T1[r] = gx[r] - O1;
           T2[r] = gx[r] - O2;
@@ -412,12 +452,12 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         for (int r = 0; r < n; ++r) {
           const double a1 = w2 * T1[r], a2 = w2 * T2[r];
           const double dDyn1 = -U1[r] * a1, dDyn2 = U2[r] * a2;
-          G0[r] = (v[r] == 1.0 ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
+          G0[r] = (v[r] == 1.0f ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
         }
         for (int r = 0; r < n; ++r) {
           const double a1 = w2 * T1[r], a2 = w2 * T2[r];
           const double dZm1 = U1[r] * a1, dZm2 = U2[r] * a2;
-          G1[r] = (v[r] == 1.0 ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
+          G1[r] = (v[r] == 1.0f ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
         }
         for (int r = 0; r < n; ++r) {
           llUnit += LL[r];
@@ -439,7 +479,7 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         const float* __restrict o2 = c.go.data() + q0;
         const float* __restrict up1 = c.up1.data() + q0;
         const float* __restrict up2 = c.up2.data() + q0;
-        const double* __restrict v = c.gv.data() + q0;
+        const float* __restrict v = c.gv.data() + q0;
         for (int r = 0; r < n; ++r) {
           T1[r] = x - o1[r];
           T2[r] = x - o2[r];
@@ -456,7 +496,7 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
         voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
         for (int r = 0; r < n; ++r) {
           const double d1 = -U1[r] * w2 * T1[r], d2 = -U2[r] * w2 * T2[r];
-          G0[r] = ((v[r] == 1.0 ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
+          G0[r] = ((v[r] == 1.0f ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
         }
         for (int r = 0; r < n; ++r) {
           llUnit += LL[r];

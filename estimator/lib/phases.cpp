@@ -19,7 +19,7 @@ using O = OutItem;
 // b exp(-0.5 e2) (no cut-off, no products), in the order of the votes; the
 // exponentials and vote terms are taken in passes of their own. e1 and e2
 // are overwritten.
-double sumVoteLogProbs(int n, double b, double* e1, double* e2, const double* v, std::vector<double>& work) {
+double sumVoteLogProbs(int n, double b, double* e1, double* e2, const float* v, std::vector<double>& work) {
   work.resize(static_cast<size_t>(n) * 5);
   double* LL = work.data();
   double* P1 = LL + n;
@@ -106,6 +106,7 @@ void Estimation::maxlik() {
     return;
   }
   const int n = phase == 1 ? s_.nrcall : s_.nleg;
+  if (phase == 2) ensureRuns();
   if (phase == 1 && s_.kdim == 1 && reuse_) buildMidpointGrids();
   if (phase == 1 && s_.kdim > 1 && share_) buildZeroStart();
   pool_.forEach(n, [&](int u, int worker) { estimateUnit(ctx_[worker], u); }, 4);
@@ -229,12 +230,12 @@ void Estimation::rprint(UnitCtx& c, double fval) {
         B[d - 1] = d < k ? s_.X(i, d) : 0.0;
       }
       // The legislator's votes and the outcome points of their roll calls.
-      std::vector<double> vv;
+      std::vector<float> vv;
       std::vector<double> o1, o2;  // vote-major, k per vote
       for (int j = 1; j <= s_.nrcall; ++j) {
         int v = s_.VOTE(i, j);
         if (v != 1 && v != 2) continue;
-        vv.push_back(v);
+        vv.push_back(static_cast<float>(v));
         for (int d = 1; d <= k; ++d) {
           o1.push_back(s_.ZM(j, d) - s_.DYN(j, d));
           o2.push_back(s_.ZM(j, d) + s_.DYN(j, d));
@@ -358,7 +359,7 @@ double Estimation::candidate(int j, double oYea, double oNay, int upYea, int upN
   // The exponentials and vote terms in passes of their own, summed in order.
   constexpr int kRun = 256;
   double E1[kRun], E2[kRun], U1[kRun], U2[kRun], LL[kRun], P1[kRun], P2[kRun], work[2 * kRun];
-  double vv[kRun];
+  float vv[kRun];
   double L = 0;
   int cnt = 0;
   auto flush = [&] {
@@ -382,7 +383,7 @@ double Estimation::candidate(int j, double oYea, double oNay, int upYea, int upN
     E2[cnt] = -0.5 * t2 * t2;
     U1[cnt] = s_.UPROD(i, j, upYea);  // the products until flush
     U2[cnt] = s_.UPROD(i, j, upNay);
-    vv[cnt] = v;
+    vv[cnt] = static_cast<float>(v);
     if (++cnt == kRun) flush();
   }
   flush();
@@ -398,8 +399,8 @@ void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB
   const int* vote = s_.VOTE.col(j);
   constexpr int kRun = 256;
   double E1[kRun], E2[kRun], U1[kRun], U2[kRun], LL[kRun], P1[kRun], P2[kRun], work[2 * kRun];
-  double vv[kRun], yea[kRun];
-  std::fill(yea, yea + kRun, 1.0);
+  float vv[kRun], yea[kRun];
+  std::fill(yea, yea + kRun, 1.0f);
   LA = 0;
   LB = 0;
   int cnt = 0;
@@ -414,8 +415,8 @@ void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB
     voteLogProbs(cnt, U1, U2, yea, LL, P1, P2, work);
     for (int r = 0; r < cnt; ++r) {
       double llYea = LL[r], llNay = llYea - U1[r] + U2[r];
-      LA += vv[r] == 1.0 ? llYea : llNay;
-      LB += vv[r] == 1.0 ? llNay : llYea;
+      LA += vv[r] == 1.0f ? llYea : llNay;
+      LB += vv[r] == 1.0f ? llNay : llYea;
     }
     cnt = 0;
   };
@@ -428,7 +429,7 @@ void Estimation::candidatePair(int j, double g, double h, double& LA, double& LB
     E2[cnt] = -0.5 * t2 * t2;
     U1[cnt] = s_.UPROD(i, j, 1);  // the products until flush
     U2[cnt] = s_.UPROD(i, j, 2);
-    vv[cnt] = v;
+    vv[cnt] = static_cast<float>(v);
     if (++cnt == kRun) flush();
   }
   flush();
@@ -451,8 +452,8 @@ void Estimation::buildMidpointGrids() {
     double* ln = t.llNay.data() + static_cast<size_t>(m - 1) * n;
     constexpr int kRun = 256;
     double U1[kRun], U2[kRun], P1[kRun], P2[kRun], work[2 * kRun];
-    double yea[kRun];
-    std::fill(yea, yea + kRun, 1.0);
+    float yea[kRun];
+    std::fill(yea, yea + kRun, 1.0f);
     for (int i0 = 1; i0 <= n; i0 += kRun) {
       const int cnt = std::min(kRun, n - i0 + 1);
       for (int r = 0; r < cnt; ++r) {
@@ -588,12 +589,12 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
   double best = -1e10, chosen[kMaxParam];
   std::copy(E2, E2 + k, chosen);
   std::vector<int> voters;
-  std::vector<double> vv;
+  std::vector<float> vv;
   for (int i = 1; i <= s_.nleg; ++i) {
     int v = s_.VOTE(i, j);
     if (v != 1 && v != 2) continue;
     voters.push_back(i);
-    vv.push_back(v);
+    vv.push_back(static_cast<float>(v));
   }
   const int nv = static_cast<int>(voters.size());
   std::vector<double> a1(nv), a2(nv);

@@ -38,7 +38,7 @@ inline double voteLogProb(double U1, double U2, int v) {
 // the exp(-d) or exp(d) it takes).
 // work holds 2 n doubles.
 inline void voteLogProbs(int n, const double* __restrict U1, const double* __restrict U2,
-                         const double* __restrict v, double* __restrict ll, double* __restrict P1,
+                         const float* __restrict v, double* __restrict ll, double* __restrict P1,
                          double* __restrict P2, double* __restrict work) {
   double* __restrict e = work;
   double* __restrict lg = work + n;
@@ -53,7 +53,7 @@ inline void voteLogProbs(int n, const double* __restrict U1, const double* __res
     const double lnS = (first ? U1[q] : U2[q]) + lg[q];
     P1[q] = first ? big : small;
     P2[q] = first ? small : big;
-    ll[q] = (v[q] == 1.0 ? U1[q] : U2[q]) - lnS;
+    ll[q] = (v[q] == 1.0f ? U1[q] : U2[q]) - lnS;
   }
 }
 
