@@ -37,12 +37,20 @@ struct Sums {
 }  // namespace
 
 void Estimation::cross(int u, int T[2][2]) const {
-  T[0][0] = T[0][1] = T[1][0] = T[1][1] = 0;
+  // The four counts in registers, each vote adding without a branch.
+  int yy = 0, yn = 0, ny = 0, nn = 0;
+  auto tally = [&](bool predYea, int v) {
+    yy += predYea & (v == 1);
+    yn += predYea & (v == 2);
+    ny += !predYea & (v == 1);
+    nn += !predYea & (v == 2);
+  };
   const int kd = s_.kdim;
   if (s_.kphase == 1) {
     const int j = u;
+    const int* vote = s_.VOTE.col(j);
     for (int i = 1; i <= s_.nleg; ++i) {
-      int v = s_.VOTE(i, j);
+      int v = vote[i - 1];
       if (v != 1 && v != 2) continue;
       double dy = 0, dn = 0;
       for (int k = 1; k <= kd; ++k) {
@@ -52,8 +60,7 @@ void Estimation::cross(int u, int T[2][2]) const {
         dy += ty * ty;
         dn += tn * tn;
       }
-      int pred = dy <= dn ? 0 : 1;
-      ++T[pred][v - 1];
+      tally(dy <= dn, v);  // a tie predicts yea
     }
   } else {
     // P(yea) >= 1/2 exactly when U_yea >= U_nay; comparing the utilities
@@ -79,8 +86,7 @@ void Estimation::cross(int u, int T[2][2]) const {
       expRun(en, en, cnt);
       for (int r = 0; r < cnt; ++r) {
         double uy = s_.BETA * ey[r], un = s_.BETA * en[r];
-        int pred = uy >= un ? 0 : 1;
-        ++T[pred][vv[r] - 1];
+        tally(uy >= un, vv[r]);
       }
       cnt = 0;
     };
@@ -94,7 +100,7 @@ void Estimation::cross(int u, int T[2][2]) const {
         dn += tn * tn;
       }
       if (ordered && std::fabs(dy - dn) > 2e-9 && std::min(dy, dn) <= 1200.0) {
-        ++T[dy < dn ? 0 : 1][v - 1];
+        tally(dy < dn, v);
         return;
       }
       ey[cnt] = dy;
@@ -113,6 +119,10 @@ void Estimation::cross(int u, int T[2][2]) const {
     }
     flush();
   }
+  T[0][0] = yy;
+  T[0][1] = yn;
+  T[1][0] = ny;
+  T[1][1] = nn;
 }
 
 void Estimation::corr(double a[2], double b[2], double r2[2], int phase) const {

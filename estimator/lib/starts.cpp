@@ -14,6 +14,29 @@ namespace {
 using O = OutItem;
 constexpr double kNoTarget = 99.0;
 constexpr int kBlock = 64;  // fixed row blocks: the products do not depend on the thread count
+
+// Agreements and common votes of legislator i with every legislator k, from
+// their yea and nay bit rows; with the processor's own bit count where it
+// has one (the baseline instruction set counts by a library call).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+void pairCounts(const uint64_t* yea, const uint64_t* nay, int n, int words, int i, long* agree, long* common) {
+  const uint64_t* yi = yea + static_cast<size_t>(i) * words;
+  const uint64_t* ni = nay + static_cast<size_t>(i) * words;
+  for (int k = 0; k < n; ++k) {
+    const uint64_t* yk = yea + static_cast<size_t>(k) * words;
+    const uint64_t* nk = nay + static_cast<size_t>(k) * words;
+    long a = 0, c = 0;
+    for (int w = 0; w < words; ++w) {
+      a += __builtin_popcountll(yi[w] & yk[w]) + __builtin_popcountll(ni[w] & nk[w]);
+      c += __builtin_popcountll((yi[w] | ni[w]) & (yk[w] | nk[w]));
+    }
+    agree[k] = a;
+    common[k] = c;
+  }
+}
+
 }  // namespace
 
 void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) {
@@ -80,18 +103,14 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   MC.resize(0, 0);
   Eigen::MatrixXd sq(n, n);
   t.DIST.resize(n, n);
-  pool.forEach(n, [&](int row, int) {
+  std::vector<std::vector<long>> counts(static_cast<size_t>(pool.threads()), std::vector<long>(2 * static_cast<size_t>(n)));
+  pool.forEach(n, [&](int row, int worker) {
     const int i = row - 1;
-    const uint64_t* yi = &yeaBits[static_cast<size_t>(i) * words];
-    const uint64_t* ni = &nayBits[static_cast<size_t>(i) * words];
+    long* agreeOf = counts[worker].data();
+    long* commonOf = agreeOf + n;
+    pairCounts(yeaBits.data(), nayBits.data(), n, words, i, agreeOf, commonOf);
     for (int k = 0; k < n; ++k) {
-      const uint64_t* yk = &yeaBits[static_cast<size_t>(k) * words];
-      const uint64_t* nk = &nayBits[static_cast<size_t>(k) * words];
-      long agree = 0, common = 0;
-      for (int w = 0; w < words; ++w) {
-        agree += __builtin_popcountll(yi[w] & yk[w]) + __builtin_popcountll(ni[w] & nk[w]);
-        common += __builtin_popcountll((yi[w] | ni[w]) & (yk[w] | nk[w]));
-      }
+      const long agree = agreeOf[k], common = commonOf[k];
       if (common >= 1) {
         double a = static_cast<double>(agree) / static_cast<double>(common);
         cross(i, k) = cross(i, k) / static_cast<double>(common);
