@@ -133,8 +133,8 @@ namespace {
 struct Reduced {
   Eigen::Index n = 0;
   bool vectors = false;
-  Eigen::MatrixXd mat;
-  Eigen::VectorXd d, e;
+  Eigen::MatrixXd mat;  // the orthogonal factor, or (vectors false) its Householder vectors
+  Eigen::VectorXd d, e, hcoeffs;
   double scale = 1.0;
 };
 
@@ -149,9 +149,24 @@ Reduced reduce(const Eigen::MatrixXd& a, bool vectors) {
   r.mat.triangularView<Eigen::Lower>() /= r.scale;
   r.d.resize(r.n);
   r.e.resize(r.n - 1);
-  Eigen::VectorXd hcoeffs(r.n - 1);
-  Eigen::internal::tridiagonalization_inplace(r.mat, r.d, r.e, hcoeffs, vectors);
+  r.hcoeffs.resize(r.n - 1);
+  Eigen::internal::tridiagonalization_inplace(r.mat, r.d, r.e, r.hcoeffs, vectors);
   return r;
+}
+
+// Signs column k so that its component of largest magnitude is positive
+// (components within rounding of the largest count as ties: the first).
+void signVector(Eigen::MatrixXd& z, Eigen::Index k) {
+  Eigen::Index big = 0;
+  double best = -1;
+  for (Eigen::Index i = 0; i < z.rows(); ++i) {
+    double v = std::fabs(z(i, k));
+    if (v > best * (1 + 1e-12) + 1e-300) {
+      best = v;
+      big = i;
+    }
+  }
+  if (z(big, k) < 0) z.col(k) = -z.col(k);
 }
 
 // The QL sweeps, the ordering and the signs.
@@ -213,21 +228,101 @@ int finish(Reduced& r, const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::Matr
   w = d * r.scale;
   if (z) {
     *z = std::move(mat);
-    for (Eigen::Index k = 0; k < n; ++k) {
-      Eigen::Index big = 0;
-      double best = -1;
-      for (Eigen::Index i = 0; i < n; ++i) {
-        double v = std::fabs((*z)(i, k));
-        // Components within rounding of the largest count as ties.
-        if (v > best * (1 + 1e-12) + 1e-300) {
-          best = v;
-          big = i;
-        }
-      }
-      if ((*z)(big, k) < 0) z->col(k) = -z->col(k);
-    }
+    for (Eigen::Index k = 0; k < n; ++k) signVector(*z, k);
   }
   return 0;
+}
+
+// Inverse iteration on the tridiagonal matrix (d, e) for its eigenvalue
+// lambda: the unit eigenvector, or an empty vector when it does not settle.
+Eigen::VectorXd tridiagonalVector(const Eigen::VectorXd& d, const Eigen::VectorXd& e, double lambda,
+                                  const std::vector<Eigen::VectorXd>& against) {
+  const Eigen::Index n = d.size();
+  double norm = 0;
+  for (Eigen::Index i = 0; i < n; ++i)
+    norm = std::max(norm, std::fabs(d[i]) + (i > 0 ? std::fabs(e[i - 1]) : 0.0) + (i + 1 < n ? std::fabs(e[i]) : 0.0));
+  const double eps = std::numeric_limits<double>::epsilon();
+  const double pivotFloor = eps * std::max(norm, std::numeric_limits<double>::min());
+  // LU of T - lambda I with partial pivoting: U's diagonal and two upper
+  // bands (u0, u1, u2), the multipliers l and the row exchanges.
+  Eigen::VectorXd u0 = d.array() - lambda, u1 = Eigen::VectorXd::Zero(n), u2 = Eigen::VectorXd::Zero(n);
+  Eigen::VectorXd l = Eigen::VectorXd::Zero(n);
+  std::vector<char> swapped(static_cast<size_t>(n), 0);
+  for (Eigen::Index i = 0; i + 1 < n; ++i) u1[i] = e[i];
+  for (Eigen::Index i = 0; i + 1 < n; ++i) {
+    const double below = e[i];  // the subdiagonal entry of row i+1
+    if (std::fabs(below) > std::fabs(u0[i])) {
+      // Row i+1 becomes the pivot row; row i, which ends at column i+1, is
+      // eliminated below it.
+      swapped[static_cast<size_t>(i)] = 1;
+      const double a = u0[i], b = u1[i];
+      u0[i] = below;
+      u1[i] = u0[i + 1];
+      u2[i] = i + 2 < n ? u1[i + 1] : 0.0;
+      const double m = a / below;
+      l[i] = m;
+      u0[i + 1] = b - m * u1[i];
+      if (i + 2 < n) u1[i + 1] = -m * u2[i];
+    } else {
+      if (u0[i] == 0.0) u0[i] = pivotFloor;
+      const double m = below / u0[i];
+      l[i] = m;
+      u0[i + 1] -= m * u1[i];
+    }
+  }
+  for (Eigen::Index i = 0; i < n; ++i)
+    if (std::fabs(u0[i]) < pivotFloor) u0[i] = u0[i] < 0 ? -pivotFloor : pivotFloor;
+  // A start without structure (a vector of ones may lie orthogonal to the
+  // wanted one).
+  Eigen::VectorXd x(n);
+  for (Eigen::Index i = 0; i < n; ++i) x[i] = 0.5 + std::fmod(0.6180339887498949 * static_cast<double>(i + 1), 1.0);
+  for (int it = 0; it < 5; ++it) {
+    // Forward with L and the swaps, then back with U.
+    for (Eigen::Index i = 0; i + 1 < n; ++i) {
+      if (swapped[static_cast<size_t>(i)]) std::swap(x[i], x[i + 1]);
+      x[i + 1] -= l[i] * x[i];
+    }
+    for (Eigen::Index i = n - 1; i >= 0; --i) {
+      double v = x[i];
+      if (i + 1 < n) v -= u1[i] * x[i + 1];
+      if (i + 2 < n) v -= u2[i] * x[i + 2];
+      x[i] = v / u0[i];
+    }
+    for (const Eigen::VectorXd& o : against) x -= o.dot(x) * o;
+    const double len = x.norm();
+    if (!(len > 0) || !std::isfinite(len)) return Eigen::VectorXd();
+    x /= len;
+  }
+  return x;
+}
+
+// The eigenvectors of the `count` largest eigenvalues from the reduction
+// without its orthogonal factor: inverse iteration on the tridiagonal matrix
+// and the Householder vectors back. False when a vector does not reach its
+// residual (the caller then takes the full decomposition).
+bool leadingVectors(const Reduced& r, const Eigen::VectorXd& d0, const Eigen::VectorXd& e0, const Eigen::VectorXd& w,
+                    const Eigen::MatrixXd& a, int count, Eigen::MatrixXd& z) {
+  const Eigen::Index n = r.n;
+  z = Eigen::MatrixXd::Zero(n, n);
+  const Eigen::HouseholderSequence<Eigen::MatrixXd, Eigen::VectorXd> q =
+      Eigen::HouseholderSequence<Eigen::MatrixXd, Eigen::VectorXd>(r.mat, r.hcoeffs).setLength(n - 1).setShift(1);
+  const double anorm = a.cwiseAbs().rowwise().sum().maxCoeff();
+  std::vector<Eigen::VectorXd> done;  // of the tridiagonal matrix, for eigenvalues close to the next
+  for (int c = 0; c < count; ++c) {
+    const Eigen::Index k = n - 1 - c;
+    const double lambda = w[k] / r.scale;
+    std::vector<Eigen::VectorXd> close;
+    for (int p = 0; p < c; ++p)
+      if (std::fabs(w[n - 1 - p] - w[k]) <= 1e-6 * anorm) close.push_back(done[static_cast<size_t>(p)]);
+    Eigen::VectorXd x = tridiagonalVector(d0, e0, lambda, close);
+    if (x.size() == 0) return false;
+    done.push_back(x);
+    Eigen::VectorXd v = q * x;
+    if ((a * v - w[k] * v).norm() > 1e-9 * std::max(anorm, 1e-300)) return false;
+    z.col(k) = v;
+    signVector(z, k);
+  }
+  return true;
 }
 
 }  // namespace
@@ -238,16 +333,32 @@ int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* p
 }
 
 void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int& ierra, const Eigen::MatrixXd& b,
-         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool) {
-  Reduced ra, rb;
+         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool, int leading) {
+  const Eigen::MatrixXd* mats[2] = {&a, &b};
+  Eigen::VectorXd* ws[2] = {&wa, &wb};
+  Eigen::MatrixXd* zs[2] = {za, zb};
+  int* errs[2] = {&ierra, &ierrb};
+  Reduced r[2];
+  // Only a few vectors: the reduction without its orthogonal factor and the
+  // sweeps without vectors give the eigenvalues, inverse iteration the
+  // vectors.
+  const bool few = leading >= 0 && leading < std::min(a.rows(), b.rows()) / 4;
   pool.forEach(2, [&](int which, int) {
-    if (which == 1)
-      ra = reduce(a, za != nullptr);
-    else
-      rb = reduce(b, zb != nullptr);
+    const int m = which - 1;
+    r[m] = reduce(*mats[m], zs[m] != nullptr && !few);
   });
-  ierra = finish(ra, a, wa, za, &pool);
-  ierrb = finish(rb, b, wb, zb, &pool);
+  for (int m = 0; m < 2; ++m) {
+    if (!few || !zs[m] || r[m].n < 2) {
+      *errs[m] = finish(r[m], *mats[m], *ws[m], zs[m], &pool);
+      continue;
+    }
+    const Eigen::VectorXd d0 = r[m].d, e0 = r[m].e;
+    Reduced values = r[m];
+    *errs[m] = finish(values, *mats[m], *ws[m], nullptr, &pool);
+    if (*errs[m] == 0 && leadingVectors(r[m], d0, e0, *ws[m], *mats[m], leading, *zs[m])) continue;
+    Reduced full = reduce(*mats[m], true);
+    *errs[m] = finish(full, *mats[m], *ws[m], zs[m], &pool);
+  }
 }
 
 }  // namespace spatialfit

@@ -23,8 +23,12 @@ namespace spatialfit {
 int rs(const Eigen::MatrixXd& a, Eigen::VectorXd& w, Eigen::MatrixXd* z, Pool* pool = nullptr);
 
 // rs of a and of b, with the two reductions to tridiagonal form side by side;
-// the results are those of two calls of rs.
+// the results are those of two calls of rs. With leading >= 0 only the
+// eigenvectors of the `leading` largest eigenvalues are wanted: the other
+// columns of za and zb are 0, the eigenvalues are rs's, and when leading is
+// small against n the vectors come by inverse iteration (the same vectors
+// up to rounding, much faster than all of them).
 void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int& ierra, const Eigen::MatrixXd& b,
-         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool);
+         Eigen::VectorXd& wb, Eigen::MatrixXd* zb, int& ierrb, Pool& pool, int leading = -1);
 
 }  // namespace spatialfit

@@ -138,7 +138,8 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
 
   const char* kPerf = "(' PERFORMANCE INDEX EIGENVALUE/VECTOR ROUTINE=',3I5,I6)";
   int ierrC = 0, ierrB = 0;
-  rs2(cross, t.ECOV, &t.VCOV, ierrC, B, t.EDIS, &t.VDIS, ierrB, pool);
+  // Only the eigenvectors of the start's dimensions are used.
+  rs2(cross, t.ECOV, &t.VCOV, ierrC, B, t.EDIS, &t.VDIS, ierrB, pool, std::min(s.ndim, n));
   out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierrC), O::integer(0)});
   out.write2(unit, Listing::kConsole, kPerf, {O::integer(s.ndim), O::integer(n), O::integer(ierrB), O::integer(0)});
 

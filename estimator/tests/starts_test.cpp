@@ -172,3 +172,42 @@ TEST(Rs, SameBitsOnAnyThreadsAsTheLibrarySolver) {
   EXPECT_TRUE((wa.array() == va.array()).all() && (za.array() == ya.array()).all());
   EXPECT_TRUE((wb.array() == vb.array()).all() && (zb.array() == yb.array()).all());
 }
+
+TEST(Rs, LeadingVectorsAreTheFullDecompositionsUpToRounding) {
+  // The start wants the vectors of the few largest eigenvalues only: the
+  // eigenvalues must be rs's bit for bit, the vectors rs's up to rounding,
+  // every other column 0. A random matrix, one of low rank, and one whose
+  // two largest eigenvalues are equal (any orthonormal pair of their plane).
+  std::mt19937 g(9);
+  std::uniform_real_distribution<double> u(-1, 1);
+  const int n = 120;
+  Eigen::MatrixXd r(n, n), f(n, 3);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) r(i, k) = u(g);
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) f(i, k) = u(g);
+  Eigen::MatrixXd q = Eigen::HouseholderQR<Eigen::MatrixXd>(r).householderQ();
+  Eigen::VectorXd spectrum = Eigen::VectorXd::LinSpaced(n, -1.0, 2.0);
+  spectrum(n - 1) = spectrum(n - 2) = 4.0;
+  const Eigen::MatrixXd mats[3] = {r + r.transpose(), f * f.transpose(), q * spectrum.asDiagonal() * q.transpose()};
+  spatialfit::Pool pool(3);
+  for (int m = 0; m < 3; ++m) {
+    const Eigen::MatrixXd& a = mats[m];
+    Eigen::VectorXd w, wl, wb;
+    Eigen::MatrixXd z, zl, zb;
+    ASSERT_EQ(rs(a, w, &z), 0);
+    int ea = -1, eb = -1;
+    rs2(a, wl, &zl, ea, a, wb, &zb, eb, pool, 2);
+    ASSERT_EQ(ea, 0);
+    EXPECT_TRUE((wl.array() == w.array()).all()) << "matrix " << m;
+    EXPECT_TRUE(zl.leftCols(n - 2).isZero(0)) << "matrix " << m;
+    for (int k = n - 2; k < n; ++k) {
+      EXPECT_NEAR((a * zl.col(k) - wl(k) * zl.col(k)).norm(), 0, 1e-10) << "matrix " << m << " vector " << k;
+      EXPECT_NEAR(zl.col(k).norm(), 1, 1e-12);
+      if (m < 2) {
+        EXPECT_LT((zl.col(k) - z.col(k)).cwiseAbs().maxCoeff(), 1e-10) << "matrix " << m << " vector " << k;
+      }
+    }
+    EXPECT_NEAR(zl.col(n - 1).dot(zl.col(n - 2)), 0, 1e-10) << "matrix " << m;
+  }
+}
