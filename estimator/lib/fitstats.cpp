@@ -47,20 +47,34 @@ void Estimation::cross(int u, int T[2][2]) const {
   };
   const int kd = s_.kdim;
   if (s_.kphase == 1) {
+    // Runs of legislators, the distances summed dimension after dimension
+    // (in the order of the one-vote form) in loops the compiler vectorises.
     const int j = u;
     const int* vote = s_.VOTE.col(j);
-    for (int i = 1; i <= s_.nleg; ++i) {
-      int v = vote[i - 1];
-      if (v != 1 && v != 2) continue;
-      double dy = 0, dn = 0;
+    constexpr int kRun = 256;
+    double dy[kRun], dn[kRun];
+    for (int i0 = 1; i0 <= s_.nleg; i0 += kRun) {
+      const int cnt = std::min(kRun, s_.nleg - i0 + 1);
+      std::fill(dy, dy + cnt, 0.0);
+      std::fill(dn, dn + cnt, 0.0);
       for (int k = 1; k <= kd; ++k) {
-        double w = s_.W(k);
-        double ty = w * (s_.X(i, k) - s_.ZM(j, k) + s_.DYN(j, k));
-        double tn = w * (s_.X(i, k) - s_.ZM(j, k) - s_.DYN(j, k));
-        dy += ty * ty;
-        dn += tn * tn;
+        const double w = s_.W(k);
+        const float zm = s_.ZM(j, k), dyn = s_.DYN(j, k);
+        const float* x = s_.X.col(k) + (i0 - 1);
+        for (int r = 0; r < cnt; ++r) {
+          const double ty = w * (x[r] - zm + dyn), tn = w * (x[r] - zm - dyn);
+          dy[r] += ty * ty;
+          dn[r] += tn * tn;
+        }
       }
-      tally(dy <= dn, v);  // a tie predicts yea
+      const int* v = vote + (i0 - 1);
+      for (int r = 0; r < cnt; ++r) {
+        const bool predYea = dy[r] <= dn[r];  // a tie predicts yea
+        yy += predYea & (v[r] == 1);
+        yn += predYea & (v[r] == 2);
+        ny += !predYea & (v[r] == 1);
+        nn += !predYea & (v[r] == 2);
+      }
     }
   } else {
     // P(yea) >= 1/2 exactly when U_yea >= U_nay; comparing the utilities
