@@ -306,18 +306,33 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
   const int k = s_.kdim;
   if (phase == 1) {
     // Roll call unit: each voter's coordinate and products.
+    const int n = s_.nleg;
     const int* vote = s_.VOTE.col(unit);
     const float* x = s_.X.col(k);
+    const float* u1 = &s_.UPROD(1, unit, 1);
+    const float* u2 = &s_.UPROD(1, unit, 2);
     const bool zero = zeroStart_.ready;
-    for (int i = 1; i <= s_.nleg; ++i) {
-      int v = vote[i - 1];
+    c.gx.resize(n);
+    c.gv.resize(n);
+    c.up1.resize(n);
+    c.up2.resize(n);
+    if (zero) c.gzero.resize(n);
+    int q = 0;
+    for (int i = 0; i < n; ++i) {
+      const int v = vote[i];
       if (v != 1 && v != 2) continue;
-      c.gx.push_back(x[i - 1]);
-      c.gv.push_back(static_cast<float>(v));
-      c.up1.push_back(s_.UPROD(i, unit, 1));
-      c.up2.push_back(s_.UPROD(i, unit, 2));
-      if (zero) c.gzero.push_back(zeroStart_.x[i - 1]);
+      c.gx[q] = x[i];
+      c.gv[q] = static_cast<float>(v);
+      c.up1[q] = u1[i];
+      c.up2[q] = u2[i];
+      if (zero) c.gzero[q] = zeroStart_.x[i];
+      ++q;
     }
+    c.gx.resize(q);
+    c.gv.resize(q);
+    c.up1.resize(q);
+    c.up2.resize(q);
+    if (zero) c.gzero.resize(q);
   } else if (runs_.dim == k) {
     // Legislator unit from his run: the outcome points of each roll call he
     // voted on.
@@ -328,10 +343,12 @@ void Estimation::gather(UnitCtx& c, int phase, int unit) const {
     c.gv.assign(R.v.begin() + first, R.v.begin() + last);
     c.up1.assign(R.up1.begin() + first, R.up1.begin() + last);
     c.up2.assign(R.up2.begin() + first, R.up2.begin() + last);
+    c.gx.resize(last - first);
+    c.go.resize(last - first);
     for (size_t q = first; q < last; ++q) {
       const int j = R.j[q];
-      c.gx.push_back(zm[j - 1] - dyn[j - 1]);
-      c.go.push_back(zm[j - 1] + dyn[j - 1]);
+      c.gx[q - first] = zm[j - 1] - dyn[j - 1];
+      c.go[q - first] = zm[j - 1] + dyn[j - 1];
     }
   } else {
     // Legislator unit: the outcome points of each roll call he voted on.

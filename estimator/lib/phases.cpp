@@ -505,18 +505,41 @@ void Estimation::grid2(UnitCtx& c, int j, double* p, int mode) {
     for (int i = 1; shared && i <= s_.nleg; ++i)
       shared = s_.UPROD(i, j, 1) == 1.0f && s_.UPROD(i, j, 2) == 1.0f;
     double best = 0, chosenG = zm - 1.0, sg = 1.0;
+    // From the tables: each candidate's two sums over the voters in order,
+    // four candidates side by side (the sums are independent).
+    double sumA[kMidpointCandidates] = {}, sumB[kMidpointCandidates] = {};
+    if (shared) {
+      std::vector<int> voters;
+      std::vector<char> yea;
+      for (int i = 0; i < s_.nleg; ++i)
+        if (vote[i] == 1 || vote[i] == 2) {
+          voters.push_back(i);
+          yea.push_back(vote[i] == 1);
+        }
+      const size_t nl = static_cast<size_t>(s_.nleg);
+      for (int m0 = 0; m0 < kMidpointCandidates; m0 += 4) {
+        const int width = std::min(4, kMidpointCandidates - m0);
+        double a[4] = {}, b[4] = {};
+        for (size_t q = 0; q < voters.size(); ++q) {
+          const size_t i = static_cast<size_t>(voters[q]);
+          for (int c = 0; c < width; ++c) {
+            const double ly = t.llYea[(m0 + c) * nl + i], ln = t.llNay[(m0 + c) * nl + i];
+            a[c] += yea[q] ? ly : ln;
+            b[c] += yea[q] ? ln : ly;
+          }
+        }
+        for (int c = 0; c < width; ++c) {
+          sumA[m0 + c] = a[c];
+          sumB[m0 + c] = b[c];
+        }
+      }
+    }
     for (int m = 1; m <= kMidpointCandidates; ++m) {
       double G = zm - 1.0 + (m - 1) * 0.01;
       double LA = 0, LB = 0;
       if (shared) {
-        const double* ly = t.llYea.data() + static_cast<size_t>(m - 1) * s_.nleg;
-        const double* ln = t.llNay.data() + static_cast<size_t>(m - 1) * s_.nleg;
-        for (int i = 0; i < s_.nleg; ++i) {
-          int v = vote[i];
-          if (v != 1 && v != 2) continue;
-          LA += v == 1 ? ly[i] : ln[i];
-          LB += v == 1 ? ln[i] : ly[i];
-        }
+        LA = sumA[m - 1];
+        LB = sumB[m - 1];
       } else {
         candidatePair(j, G, 2 * zm - G, LA, LB);
       }
