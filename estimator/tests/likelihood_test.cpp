@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "estimation.h"
+#include "testutil.h"
+#include "vote_prob.h"
 
 using namespace spatialfit;
 
@@ -176,4 +179,30 @@ TEST(Bhhh, WaysOfEnding) {
       EXPECT_GE(c.like.evals, 1 + 11 + 1) << k.name;  // at least one iteration with 11 trials of the step rule
     }
   }
+}
+
+TEST(Likelihood, RunOfVoteTermsIsTheOneVoteFormBitForBit) {
+  // The batched vote terms (every phase) and the one-vote form must give
+  // the same bits, with each exp/log kernel; the utilities cover equal,
+  // close, far apart and cut-off (0) values of both orders.
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> u(-5.0, 40.0);
+  const int n = 77;
+  std::vector<double> U1(n), U2(n), ll(n), P1(n), P2(n), work(2 * n);
+  std::vector<float> v(n);
+  for (int q = 0; q < n; ++q) {
+    U1[q] = q % 7 == 0 ? 0.0 : u(g);
+    U2[q] = q % 5 == 0 ? U1[q] : (q % 11 == 0 ? 0.0 : u(g));
+    v[q] = q % 3 == 0 ? 2.0f : 1.0f;
+  }
+  sftest::forEachKernel([&](const char* kernel) {
+    voteLogProbs(n, U1.data(), U2.data(), v.data(), ll.data(), P1.data(), P2.data(), work.data());
+    for (int q = 0; q < n; ++q) {
+      double p1, p2;
+      const double one = voteLogProb(U1[q], U2[q], static_cast<int>(v[q]), p1, p2);
+      EXPECT_EQ(std::memcmp(&one, &ll[q], sizeof one), 0) << kernel << " vote " << q;
+      EXPECT_EQ(std::memcmp(&p1, &P1[q], sizeof p1), 0) << kernel << " vote " << q;
+      EXPECT_EQ(std::memcmp(&p2, &P2[q], sizeof p2), 0) << kernel << " vote " << q;
+    }
+  });
 }
