@@ -15,8 +15,9 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
   if(name MATCHES "^_ZN10spatialfit10(exp|log)RunAvx2EPKdPdi$")
     math(EXPR entries "${entries} + 1")
-  elseif(name MATCHES "^_*(asan|odr_asan|sancov|ubsan)")
-    # instrumentation of the sanitizer build
+  elseif(name MATCHES "^_*(asan|odr_asan|sancov|ubsan)" OR name MATCHES "^_ZT[IS]")
+    # instrumentation of the sanitizer build, and type information (data,
+    # no instructions) that its function checks emit
   else()
     message(FATAL_ERROR "the AVX2 kernel object defines ${name}")
   endif()
