@@ -6,6 +6,7 @@
 #include "core/ui/windowregistry.h"
 #include "analyses/ui/ratingandtracking.h"
 #include "idmap/ui/frmIdeological.h"
+#include "usmap/ui/frmUSMap.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char **argv) {
     neighbours::setIdeologicalMap(new IdeologicalMapWindow);
     neighbours::setAnalyses(new RatingAndTracking);
     neighbours::setAttachments(new AttachmentViewer);
+    neighbours::setGeographicMap(new GeographicMapWindow);
 
     // ---- End of neighbour registrations.
 
