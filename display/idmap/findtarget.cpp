@@ -43,8 +43,9 @@ std::optional<Pixel> mapToScreen(double x, double y, double left, double top, do
                                  int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0 || width == 0.0 || height == 0.0)
         return std::nullopt;
-    const double px = std::fabs(x - left) / (width / pixelWidth);
-    const double py = std::fabs(y - top) / (std::fabs(height) / pixelHeight);
+    // Signed: a point left of or above the map lies outside it, not mirrored into it.
+    const double px = (x - left) / (width / pixelWidth);
+    const double py = (height < 0 ? top - y : y - top) / (std::fabs(height) / pixelHeight);
     return Pixel{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))};
 }
 

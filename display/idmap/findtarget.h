@@ -44,7 +44,8 @@ std::optional<GisQuery> gisQueryFor(const std::vector<AreaLegislator> &rows, boo
                                     int16_t district);
 
 // Map coordinates of the self-drawn map to its pixels, from the map's scale and pixel size;
-// nullopt for a map that has no size yet.
+// signed, so a point left of or above the map gets a negative pixel; nullopt for a map that has
+// no size yet.
 struct Pixel {
     int x = 0;
     int y = 0;

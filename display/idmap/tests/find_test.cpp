@@ -183,6 +183,11 @@ TEST(SelfDrawnMap, FillPointToPixels) {
     EXPECT_EQ(p->x, 125);
     EXPECT_EQ(p->y, 100);
     EXPECT_FALSE(mapToScreen(1, 1, 0, 0, 10, 10, 0, 10).has_value());
+    // Left of and above the map: outside it, never mirrored into it.
+    const auto off = mapToScreen(-250.0, 1000.0, 0.0, 800.0, 1000.0, -800.0, 500, 400);
+    ASSERT_TRUE(off.has_value());
+    EXPECT_EQ(off->x, -125);
+    EXPECT_EQ(off->y, -100);
 }
 
 TEST(SelfDrawnMap, CityMarksOfTheCongress) {

@@ -468,6 +468,8 @@ void frmUSMap::Form_Load() {
             }))
             return;
     } else {
+        lblInfo->hide();
+        cmbInfo->show();
         show();
         if (!reporting([this] {
                 SetUpGISMap();

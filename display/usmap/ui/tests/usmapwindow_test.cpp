@@ -1,0 +1,481 @@
+// The geographic map window on a small sample set: the mode of each chamber and Congress, the
+// load and its roll-call line, navigation and its enabled states, Jump, the companion windows,
+// attachments, the GIS layout and unloading.
+#include "usmapfixture.h"
+
+#include "codepage.h"
+#include "core/ui/dialogs.h"
+#include "oledate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace usmapui;
+
+namespace {
+struct NavState {
+    bool first, previous, next, last; // toolbar buttons
+    bool mnuPrevious, mnuNext, mnuFirst, mnuLast;
+    bool operator==(const NavState &o) const {
+        return first == o.first && previous == o.previous && next == o.next && last == o.last &&
+               mnuPrevious == o.mnuPrevious && mnuNext == o.mnuNext && mnuFirst == o.mnuFirst && mnuLast == o.mnuLast;
+    }
+};
+NavState navState(frmUSMap *w) {
+    return {w->toolbarButton("First")->isEnabled(), w->toolbarButton("Previous")->isEnabled(),
+            w->toolbarButton("Next")->isEnabled(),  w->toolbarButton("Last")->isEnabled(),
+            w->mnuPrevious->isEnabled(),            w->mnuNext->isEnabled(),
+            w->mnuFirst->isEnabled(),               w->mnuLast->isEnabled()};
+}
+std::ostream &operator<<(std::ostream &o, const NavState &n) {
+    return o << n.first << n.previous << n.next << n.last << " " << n.mnuPrevious << n.mnuNext << n.mnuFirst << n.mnuLast;
+}
+
+QString description(int position) {
+    return codepage::toUnicode(gRollCallTable[gSelRowIndex[position]].description);
+}
+} // namespace
+
+TEST(USMapWindow, ModeByTheCongressOfTheRollCallShown) {
+    struct Case {
+        int congress;
+        bool isHouse;
+        int staleCongress; // what another window left in gCongress
+        bool gis;
+    };
+    const Case cases[] = {
+        {1, true, 0, false},    {102, true, 0, false}, {103, true, 0, true}, {103, false, 0, true},
+        {102, true, 103, false}, {1, true, 105, false}, {103, true, 1, true}, {1, false, 1, true},
+    };
+    for (const Case &c : cases) {
+        Session s;
+        gIsHouse = c.isHouse;
+        s.queue(c.congress, {3, 4});
+        gCongress = static_cast<int16_t>(c.staleCongress);
+        frmUSMap *w = s.start();
+        ASSERT_NE(w, nullptr);
+        const std::string what = std::to_string(c.congress) + (c.isHouse ? " House" : " Senate") + " after " +
+                                 std::to_string(c.staleCongress);
+        EXPECT_TRUE(s.sink.messages.empty()) << what << ": " << s.sink.texts().join("|").toStdString();
+        EXPECT_EQ(w->gisMode(), c.gis) << what;
+        EXPECT_TRUE(gUSMapLoaded);
+        EXPECT_EQ(w->mapUS->isVisibleTo(w), c.gis) << what;
+        EXPECT_EQ(w->picUSMap->isVisibleTo(w), !c.gis) << what;
+        EXPECT_EQ(w->cmbInfo->isVisibleTo(w), c.gis) << what;
+        EXPECT_EQ(w->mnuLabels->isEnabled(), c.gis) << what;
+        EXPECT_EQ(gCongress, c.congress) << what;
+        EXPECT_EQ(w->windowTitle(), "US Map Display - " + description(1)) << what;
+        if (!c.gis) {
+            EXPECT_EQ(w->votes().congress, c.congress);
+            EXPECT_EQ(w->view().pixelWidth, w->picUSMap->width());
+            EXPECT_FALSE(w->loading());
+        }
+    }
+}
+
+TEST(USMapWindow, SelfDrawnLoadPaintsEachDistrictInItsMembersVote) {
+    Session s;
+    s.queue(102, {7});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    const GridMap &g = s.grids.at(102);
+    // The first member of each district in record order gives the colour.
+    std::map<std::pair<int, int>, int> expected;
+    for (const usmap::MapMember &m : w->votes().members)
+        expected.emplace(std::pair<int, int>{m.stateCode, m.district}, m.colour);
+    ASSERT_EQ(expected.size(), g.seed.size());
+    for (const auto &[key, seed] : g.seed)
+        EXPECT_EQ(colourAt(w, seed.x(), seed.y()), paintedColour(expected[key])) << key.first << "/" << key.second;
+    // The shared tables hold what the window loaded.
+    EXPECT_EQ(gCongress, 102);
+    EXPECT_EQ(gPlottedCount, static_cast<int>(w->votes().plotted.size()));
+    EXPECT_EQ(gMapVotes.rollCall, 7);
+    EXPECT_EQ(gMapPixelWidth, w->picUSMap->width());
+}
+
+TEST(USMapWindow, RollCallLineOfAHandMadeQueue) {
+    Session s;
+    // Fourteen queued roll calls of the 100th House; the second is roll call 23 of 5 March 1987.
+    for (int p = 1; p <= 14; ++p) {
+        RollCallRow row;
+        row.congress = 100;
+        row.rollCall = static_cast<int16_t>(p == 2 ? 23 : 30 + p);
+        row.date = Cell::date(oledate::fromDate(p == 2 ? QDate(1987, 3, 5) : QDate(1987, 6, p)));
+        row.description = "HAND-MADE ROLL CALL " + QByteArray::number(p);
+        testsupport::appendToQueue(row);
+    }
+    frmUSMap *w = s.start(2);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    EXPECT_EQ(w->lblInfo->text(), QStringLiteral("House #100 Roll Call #23  3/5/1987  (2/14)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("US Map Display - HAND-MADE ROLL CALL 2"));
+    EXPECT_EQ(w->votes().rollCall, 23);
+}
+
+TEST(USMapWindow, NavigationStatesAndMoves) {
+    Session s;
+    s.queue(102, {5, 9, 12});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(navState(w), (NavState{false, false, true, true, false, true, true, true}));
+    w->mnuNext_Click();
+    EXPECT_EQ(gCurSel, 2);
+    EXPECT_EQ(w->votes().rollCall, 9);
+    EXPECT_TRUE(w->lblInfo->text().endsWith("(2/3)"));
+    EXPECT_EQ(navState(w), (NavState{true, true, true, true, true, true, true, true}));
+    w->mnuLast_Click();
+    EXPECT_EQ(gCurSel, 3);
+    EXPECT_EQ(w->votes().rollCall, 12);
+    EXPECT_EQ(w->windowTitle(), "US Map Display - " + description(3));
+    EXPECT_EQ(navState(w), (NavState{true, true, false, false, true, false, true, true}));
+    w->mnuPrevious_Click();
+    EXPECT_EQ(w->votes().rollCall, 9);
+    w->mnuFirst_Click();
+    EXPECT_EQ(gCurSel, 1);
+    EXPECT_EQ(w->votes().rollCall, 5);
+    // The toolbar runs the same commands.
+    w->USToolbar_ButtonClick(QStringLiteral("Last"));
+    EXPECT_EQ(gCurSel, 3);
+    w->USToolbar_ButtonClick(QStringLiteral("Previous"));
+    EXPECT_EQ(gCurSel, 2);
+    w->USToolbar_ButtonClick(QStringLiteral("NoSuchKey"));
+    EXPECT_EQ(gCurSel, 2);
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, OneQueuedRollCall) {
+    Session s;
+    s.queue(1, {4});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(navState(w), (NavState{false, false, false, false, false, false, true, true}));
+    const QImage before = w->raster().image();
+    w->mnuLast_Click();
+    w->mnuFirst_Click();
+    EXPECT_EQ(gCurSel, 1);
+    EXPECT_EQ(w->raster().image(), before); // the same roll call drawn again
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, AQueueShortenedBehindTheMap) {
+    Session s;
+    s.queue(102, {5, 9, 12});
+    frmUSMap *w = s.start(3);
+    ASSERT_NE(w, nullptr);
+    // The list window removes the last two entries while the map shows the third.
+    gSelCount = 1;
+    w->mnuNext_Click(); // past the end: the last entry
+    EXPECT_EQ(gCurSel, 1);
+    EXPECT_EQ(w->votes().rollCall, 5);
+    EXPECT_EQ(navState(w), (NavState{false, false, false, false, false, false, true, true}));
+    EXPECT_TRUE(w->lblInfo->text().endsWith("(1/1)"));
+    // An emptied queue: the message, the map as it was.
+    gSelCount = 0;
+    for (auto command : {&frmUSMap::mnuNext_Click, &frmUSMap::mnuPrevious_Click, &frmUSMap::mnuFirst_Click,
+                         &frmUSMap::mnuLast_Click, &frmUSMap::mnuInfo_Click, &frmUSMap::mnuStatistics_Click}) {
+        s.sink.messages.clear();
+        (w->*command)();
+        EXPECT_EQ(s.sink.texts(), QStringList{QStringLiteral("You must select at least one roll call to view.")});
+    }
+    EXPECT_EQ(w->votes().rollCall, 5);
+}
+
+TEST(USMapWindow, JumpOutOfRangeAndCancelled) {
+    Session s;
+    s.queue(102, {5, 9, 12});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    const auto jump = [&](const QString &typed) {
+        whenShown<frmJump>([typed](frmJump *j) {
+            j->mtxJump->setText(typed);
+            if (typed.isEmpty())
+                j->btnCancel_Click();
+            else
+                j->btnOK_Click();
+        });
+        w->mnuJump_Click();
+        EXPECT_TRUE(Form<frmJump>()->mtxJump->text().isEmpty()) << typed.toStdString();
+    };
+    const QString outOfRange = QStringLiteral("You must select a roll call within the range of selected roll calls.");
+    jump(QStringLiteral("0"));
+    EXPECT_EQ(s.sink.texts(), QStringList{outOfRange});
+    jump(QStringLiteral("4"));
+    EXPECT_EQ(s.sink.texts(), (QStringList{outOfRange, outOfRange}));
+    jump(QString());
+    EXPECT_EQ(s.sink.messages.size(), 2u);
+    EXPECT_EQ(gCurSel, 1);
+    EXPECT_EQ(w->votes().rollCall, 5);
+    jump(QStringLiteral("3"));
+    EXPECT_EQ(gCurSel, 3);
+    EXPECT_EQ(w->votes().rollCall, 12);
+    EXPECT_EQ(s.sink.messages.size(), 2u);
+}
+
+TEST(USMapWindow, NextReloadsTheIdeologicalMapOnlyWhenSelfDrawn) {
+    for (bool gis : {false, true}) {
+        Session s;
+        s.queue(gis ? 103 : 102, {5, 9, 12});
+        frmUSMap *w = s.start();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->gisMode(), gis);
+        w->mnuIdeological_Click();
+        ASSERT_TRUE(FormLoaded<frmIdeological>());
+        const QPointer<frmIdeological> before = Form<frmIdeological>();
+        w->mnuNext_Click();
+        settle();
+        ASSERT_TRUE(FormLoaded<frmIdeological>());
+        EXPECT_EQ(before.isNull(), !gis) << (gis ? "GIS" : "self-drawn"); // reloaded: a new window
+        EXPECT_EQ(Form<frmIdeological>()->header().rollCall, gis ? 5 : 9);
+        // First, Last and Jump leave it as it is.
+        const QPointer<frmIdeological> now = Form<frmIdeological>();
+        w->mnuLast_Click();
+        w->mnuFirst_Click();
+        w->JumpTo(2);
+        settle();
+        EXPECT_FALSE(now.isNull());
+        EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    }
+}
+
+TEST(USMapWindow, AStepIntoTheOtherModeReopensTheWindowThere) {
+    Session s;
+    s.queue(102, {5});
+    s.queue(103, {8});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->gisMode());
+    const QPointer<frmUSMap> first = w;
+    w->mnuNext_Click();
+    settle();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_TRUE(FormLoaded<frmUSMap>());
+    EXPECT_TRUE(Form<frmUSMap>()->gisMode());
+    EXPECT_EQ(gCurSel, 2);
+    EXPECT_EQ(gCongress, 103);
+    Form<frmUSMap>()->mnuPrevious_Click();
+    settle();
+    ASSERT_TRUE(FormLoaded<frmUSMap>());
+    EXPECT_FALSE(Form<frmUSMap>()->gisMode());
+    EXPECT_EQ(Form<frmUSMap>()->votes().rollCall, 5);
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, CaptionsWithAndWithoutImportedData) {
+    Session s;
+    s.queue(102, {5, 9});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "US Map Display - " + description(1));
+    const QString line = w->lblInfo->text();
+    // Imported data shown (no rows): the caption names the data; the roll-call line stays.
+    gImportActive = true;
+    gImportIsHouse = true;
+    gImportTitle = QStringLiteral("Median income");
+    w->mnuNext_Click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("US Map Display - Median income"));
+    EXPECT_EQ(w->lblInfo->text(), line);
+    EXPECT_EQ(gPlottedCount, 0); // the import fill lists the members with a line only
+    gImportActive = false;
+    w->mnuRedraw_Click();
+    EXPECT_EQ(w->windowTitle(), "US Map Display - " + description(2));
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, AttachmentMenusFollowTheFilesOfTheRollCall) {
+    for (int congress : {102, 103}) {
+        Session s;
+        s.queue(congress, {5, 9});
+        testsupport::writeFile(dataset::rollCallFile(congress, 5, true, QStringLiteral(".wav")), "RIFF");
+        testsupport::writeFile(dataset::rollCallFile(congress, 9, true, QStringLiteral(".txt")), "notes");
+        frmUSMap *w = s.start();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->mnuAudio->isEnabled()) << congress;
+        EXPECT_TRUE(w->mnuAudio->isChecked());
+        EXPECT_FALSE(w->mnuPicture->isEnabled());
+        EXPECT_FALSE(w->mnuPicture->isChecked());
+        EXPECT_TRUE(w->mnuText->isEnabled());
+        EXPECT_FALSE(w->mnuText->isChecked());
+        w->mnuNext_Click();
+        EXPECT_FALSE(w->mnuAudio->isEnabled()) << congress;
+        EXPECT_TRUE(w->mnuText->isEnabled());
+        EXPECT_TRUE(w->mnuText->isChecked());
+        // No attachment viewer in this version: the command says so.
+        w->mnuText_Click();
+        EXPECT_EQ(s.sink.texts().value(0),
+                  QStringLiteral("The attachment viewer is not available in this version of Tallyscope for Windows."));
+    }
+}
+
+TEST(USMapWindow, GisMapFollowsTheWindowSize) {
+    Session s;
+    s.queue(103, {5});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->gisMode());
+    EXPECT_FALSE(w->loading());
+    EXPECT_FALSE(w->mnuRedraw->isEnabled());
+    EXPECT_FALSE(w->mnuCenter->isEnabled());
+    for (const QSize size : {QSize(700, 560), QSize(900, 700)}) {
+        w->resize(size);
+        settle();
+        const QRect bar = w->USToolbar->geometry();
+        const QSize frame = w->frameGeometry().size();
+        // 25 twips from the left and below the toolbar, 175 twips narrower and 1175 lower.
+        EXPECT_EQ(w->mapUS->geometry(),
+                  QRect(dialogs::Twips(25), bar.bottom() + 1 + dialogs::Twips(25), frame.width() - dialogs::Twips(175),
+                        frame.height() - dialogs::Twips(1175)))
+            << size.width() << "x" << size.height();
+    }
+}
+
+TEST(USMapWindow, ResizingRedrawsTheVotesAtTheNewSize) {
+    Session s;
+    s.queue(102, {5});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->resize(w->width() + 100, w->height() + 60);
+    settle();
+    EXPECT_EQ(w->view().pixelWidth, w->picUSMap->width());
+    EXPECT_EQ(w->view().pixelHeight, w->picUSMap->height());
+    EXPECT_EQ(w->raster().image().size(), w->picUSMap->size());
+    const QPoint seed = s.grids.at(102).seed.begin()->second;
+    EXPECT_NE(colourAt(w, seed.x(), seed.y()), 0xFFFFFFu); // painted, not a blank surface
+}
+
+TEST(USMapWindow, UnloadInCrossTabModeEndsIt) {
+    Session s;
+    frmViewCalls *list = Form<frmViewCalls>(); // a new list window starts with an empty queue
+    s.queue(102, {5, 9});
+    list->mnuCrossTab->setChecked(true);
+    gCrossTabMode = true;
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->mnuCrossStat->isEnabled());
+    EXPECT_TRUE(w->votes().crossTab);
+    w->mnuStatistics_Click();
+    ASSERT_TRUE(FormLoaded<frmStatistics>());
+    // Reloading for the list window's Start keeps the mode for the load that follows.
+    s.geographic.close();
+    settle();
+    EXPECT_TRUE(gCrossTabMode);
+    EXPECT_FALSE(FormLoaded<frmStatistics>());
+    w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->votes().crossTab);
+    // Done ends it.
+    w->USToolbar_ButtonClick(QStringLiteral("Done"));
+    settle();
+    EXPECT_FALSE(FormLoaded<frmUSMap>());
+    EXPECT_FALSE(gCrossTabMode);
+    EXPECT_FALSE(list->mnuCrossTab->isChecked());
+    EXPECT_TRUE(gUSMapLoaded); // left set: the list window clears it
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, CrossTabWithOneQueuedRollCallDrawsPlainVotes) {
+    Session s;
+    s.queue(102, {5});
+    gCrossTabMode = true;
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->votes().crossTab);
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, InformationAndStatisticsOfTheRollCallAtTheQueuePosition) {
+    Session s;
+    s.queue(102, {5, 9});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    gCongress = 1; // another window drew another Congress meanwhile
+    gLegislatorCount = 3;
+    w->mnuInfo_Click();
+    ASSERT_TRUE(FormLoaded<frmInfo>());
+    frmInfo *info = Form<frmInfo>();
+    const RollCallRec rec = dataset::readRollCall(102, true, 5, gUseNewData);
+    EXPECT_EQ(info->lblYea->text(), QString::number(rec.yeaTally));
+    EXPECT_EQ(info->lblNay->text(), QString::number(rec.nayTally));
+    EXPECT_EQ(info->lblInfo->text(), QString::number(rec.naCount));
+    EXPECT_TRUE(info->isVisible());
+
+    gCongress = 1;
+    w->mnuStatistics_Click();
+    ASSERT_TRUE(FormLoaded<frmStatistics>());
+    EXPECT_TRUE(Form<frmStatistics>()->describes(102, 5));
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    // Next leaves both as they are; unloading the map closes the statistics only.
+    w->mnuNext_Click();
+    EXPECT_TRUE(Form<frmStatistics>()->describes(102, 5));
+    w->Form_Unload();
+    settle();
+    EXPECT_FALSE(FormLoaded<frmStatistics>());
+    EXPECT_TRUE(FormLoaded<frmInfo>());
+}
+
+TEST(USMapWindow, InformationListsTheMembersWithoutCoordinates) {
+    Session s;
+    s.queue(102, {5});
+    // Members 2 and 7 lose their coordinates (file offsets 18 to 25).
+    const QString lcr = dataset::congressFile(102, true, QStringLiteral(".lcr"));
+    QByteArray bytes = testsupport::readFile(lcr);
+    for (int record : {2, 7})
+        bytes.replace((record - 1) * LegislatorRecordLength(gUseNewData) + 18, 8, QByteArray(8, '\0'));
+    testsupport::writeFile(lcr, bytes);
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    std::vector<QByteArray> expected;
+    for (const LegislatorRec &l : dataset::readLegislators(102, true, dataset::readCongressSize(102, true).legislators, gUseNewData))
+        if (l.coord1 == 0.0f && l.coord2 == 0.0f)
+            expected.push_back(l.name);
+    ASSERT_GE(expected.size(), 2u);
+    ASSERT_EQ(w->votes().notShown.size(), expected.size());
+    w->mnuInfo_Click();
+    ASSERT_TRUE(FormLoaded<frmInfo>());
+    const QString shown = Form<frmInfo>()->lblCol1->text() + Form<frmInfo>()->lblCol2->text();
+    for (const QByteArray &name : expected)
+        EXPECT_TRUE(shown.contains(codepage::toUnicode(trimmedText(name)))) << name.toStdString();
+}
+
+TEST(USMapWindow, BothMapsPlacedBesideEachOther) {
+    Session s;
+    frmViewCalls *list = Form<frmViewCalls>();
+    s.queue(102, {5, 9});
+    list->mnuDouble_Click();
+    list->mnuUS_Click();
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), screen.topLeft());
+    ASSERT_TRUE(FormLoaded<frmIdeological>());
+    frmIdeological *id = Form<frmIdeological>();
+    EXPECT_EQ(id->frameGeometry().bottomRight(), screen.bottomRight());
+    EXPECT_EQ(id->header().rollCall, 5);
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+TEST(USMapWindow, CommandsOfLaterVersionsSaySo) {
+    Session s;
+    s.queue(102, {5});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuState_Click();
+    w->mnuCities_Click();
+    w->mnuKey_Click();
+    s.geographic.showImport();
+    EXPECT_EQ(s.sink.texts(),
+              (QStringList{QStringLiteral("The state chooser is not available in this version of Tallyscope for Windows."),
+                           QStringLiteral("The city insets window is not available in this version of Tallyscope for Windows."),
+                           QStringLiteral("The colour key is not available in this version of Tallyscope for Windows."),
+                           QStringLiteral("The import of quantitative data is not available in this version of Tallyscope for Windows.")}));
+    EXPECT_FALSE(w->mnuState->isChecked());
+    EXPECT_FALSE(w->mnuKey->isChecked());
+}
