@@ -847,8 +847,7 @@ void frmUSMap::mnuText_Click() {
     if (!c)
         return;
     if (neighbours::Attachments *a = neighbours::availableAttachments()) {
-        usmap::publishCongress(*c);
-        a->openTextAttachment(c->congress, 2);
+        a->openTextAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
         if (usmap::attachmentFiles(c->congress, gIsHouse, c->entry.rollCall).text)
             mnuText->setChecked(true);
     }
@@ -858,20 +857,16 @@ void frmUSMap::mnuAudio_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
-    if (neighbours::Attachments *a = neighbours::availableAttachments()) {
-        usmap::publishCongress(*c);
-        a->openAudioAttachment(2);
-    }
+    if (neighbours::Attachments *a = neighbours::availableAttachments())
+        a->openAudioAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
 }
 
 void frmUSMap::mnuPicture_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
-    if (neighbours::Attachments *a = neighbours::availableAttachments()) {
-        usmap::publishCongress(*c);
-        a->openPictureAttachment(2);
-    }
+    if (neighbours::Attachments *a = neighbours::availableAttachments())
+        a->openPictureAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
 }
 
 // ---- Zoom, centre and the inquiry tip ----

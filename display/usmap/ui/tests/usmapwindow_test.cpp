@@ -39,6 +39,24 @@ std::ostream &operator<<(std::ostream &o, const NavState &n) {
     return o << n.first << n.previous << n.next << n.last << " " << n.mnuPrevious << n.mnuNext << n.mnuFirst << n.mnuLast;
 }
 
+// The attachment viewer, recording what it is asked to open.
+struct RecordingAttachments : neighbours::Attachments {
+    void openTextAttachment(int congress, bool isHouse, int kind, int rollCall) override {
+        record("text", congress, isHouse, kind, rollCall);
+    }
+    void openAudioAttachment(int congress, bool isHouse, int kind, int rollCall) override {
+        record("audio", congress, isHouse, kind, rollCall);
+    }
+    void openPictureAttachment(int congress, bool isHouse, int kind, int rollCall) override {
+        record("picture", congress, isHouse, kind, rollCall);
+    }
+    void record(const char *what, int congress, bool isHouse, int kind, int rollCall) {
+        calls << QStringLiteral("%1 %2 %3 kind %4 roll call %5")
+                     .arg(QLatin1String(what)).arg(congress).arg(isHouse ? "House" : "Senate").arg(kind).arg(rollCall);
+    }
+    QStringList calls;
+};
+
 QString description(int position) {
     return codepage::toUnicode(gRollCallTable[gSelRowIndex[position]].description);
 }
@@ -308,10 +326,18 @@ TEST(USMapWindow, AttachmentMenusFollowTheFilesOfTheRollCall) {
         EXPECT_FALSE(w->mnuAudio->isEnabled()) << congress;
         EXPECT_TRUE(w->mnuText->isEnabled());
         EXPECT_TRUE(w->mnuText->isChecked());
-        // No attachment viewer in this version: the command says so.
+        // The viewer opens the attachments of the roll call shown, whatever Congress another
+        // window left behind.
+        RecordingAttachments viewer;
+        neighbours::setAttachments(&viewer);
+        gCongress = 1;
         w->mnuText_Click();
-        EXPECT_EQ(s.sink.texts().value(0),
-                  QStringLiteral("The attachment viewer is not available in this version of Tallyscope for Windows."));
+        w->mnuAudio_Click();
+        w->mnuPicture_Click();
+        neighbours::setAttachments(nullptr);
+        const QString opened = QStringLiteral(" %1 House kind 2 roll call 9").arg(congress);
+        EXPECT_EQ(viewer.calls, (QStringList{"text" + opened, "audio" + opened, "picture" + opened}));
+        EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
     }
 }
 
