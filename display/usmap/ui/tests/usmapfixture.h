@@ -174,7 +174,8 @@ inline void closeAll() {
 
 class Session {
 public:
-    explicit Session(const samplegen::Options &options = testOptions()) {
+    // gridMaps false: the sample's own map files.
+    explicit Session(const samplegen::Options &options = testOptions(), bool gridMaps = true) {
         ResetSharedState();
         usmap::ResetMapState();
         idmap::resetPlotClasses();
@@ -184,10 +185,11 @@ public:
         gIsHouse = true;
         std::vector<int> selfDrawn;
         for (int c : options.congresses)
-            if (c <= 102)
+            if (c <= 102 && gridMaps)
                 selfDrawn.push_back(c);
-        for (const GridMap &g : writeGridMaps(selfDrawn))
-            grids[g.congress] = g;
+        if (!selfDrawn.empty())
+            for (const GridMap &g : writeGridMaps(selfDrawn))
+                grids[g.congress] = g;
         neighbours::setGeographicMap(&geographic);
         neighbours::setIdeologicalMap(&ideological);
     }
