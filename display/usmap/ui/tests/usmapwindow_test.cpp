@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -504,4 +505,35 @@ TEST(USMapWindow, CommandsOfLaterVersionsSaySo) {
                            QStringLiteral("The import of quantitative data is not available in this version of Tallyscope for Windows.")}));
     EXPECT_FALSE(w->mnuState->isChecked());
     EXPECT_FALSE(w->mnuKey->isChecked());
+}
+
+TEST(USMapWindow, MissingAndShortMapFilesAreReported) {
+    {
+        Session s;
+        s.queue(102, {5});
+        QFile::remove(dataset::mainFile(QStringLiteral("mapindex.dat")));
+        frmUSMap *w = s.start();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(s.sink.messages.size(), 1u);
+        EXPECT_TRUE(s.sink.messages[0].text.startsWith("An error ("));
+        EXPECT_TRUE(s.sink.messages[0].text.contains("mapindex.dat"));
+        EXPECT_TRUE(s.sink.messages[0].text.endsWith(") has occurred while drawing the US map."));
+        EXPECT_EQ(w->votes().congress, 0); // nothing half drawn is kept
+    }
+    {
+        // A district file two records short: the map is drawn, and a warning says so once.
+        Session s;
+        s.queue(102, {5, 9});
+        const QString cds = dataset::congressFile(102, true, QStringLiteral(".cds"));
+        QByteArray bytes = testsupport::readFile(cds);
+        bytes.chop(2 * usmap::kMapPointLength);
+        testsupport::writeFile(cds, bytes);
+        frmUSMap *w = s.start();
+        ASSERT_NE(w, nullptr);
+        w->mnuNext_Click();
+        ASSERT_EQ(s.sink.messages.size(), 1u);
+        EXPECT_EQ(s.sink.messages[0].kind, QStringLiteral("message"));
+        EXPECT_TRUE(s.sink.messages[0].text.contains("102.cds")) << s.sink.messages[0].text.toStdString();
+        EXPECT_EQ(w->votes().rollCall, 9);
+    }
 }
