@@ -407,6 +407,12 @@ void frmUSMap::layoutControls() {
     }
 }
 
+void frmUSMap::placeMapUS() {
+    // Twips of the window's size, as the map control has always been placed.
+    mapUS->setGeometry(Twips(25), USToolbar->geometry().bottom() + 1 + Twips(25),
+                       qMax(0, frameGeometry().width() - Twips(175)), qMax(0, frameGeometry().height() - Twips(1175)));
+}
+
 void frmUSMap::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     layoutControls();
@@ -417,9 +423,7 @@ void frmUSMap::Form_Resize() {
     if (isMinimized() || mLoading)
         return;
     if (mGISMode) {
-        // Twips of the window's size, as the map control has always been placed.
-        mapUS->setGeometry(Twips(25), USToolbar->geometry().bottom() + 1 + Twips(25),
-                           qMax(0, frameGeometry().width() - Twips(175)), qMax(0, frameGeometry().height() - Twips(1175)));
+        placeMapUS();
         return;
     }
     if (mDrawing) {

@@ -155,6 +155,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void layoutControls();
+    void placeMapUS(); // the map control's place in the window
     void Form_Resize();
     // The self-drawn sequence.
     void LoadRollCallVotes();

@@ -5,17 +5,10 @@
 
 #include "usmap/zoommode.h"
 
-#include "core/ui/dialogs.h"
 #include "globals.h"
 
-#include <QToolBar>
-
-using dialogs::Twips;
-
 void frmUSMap::SetUpGISMap() {
-    // The window's twips, as the control has always been placed.
-    mapUS->setGeometry(Twips(25), USToolbar->geometry().bottom() + 1 + Twips(25),
-                       qMax(0, frameGeometry().width() - Twips(175)), qMax(0, frameGeometry().height() - Twips(1175)));
+    placeMapUS();
     if (!gIsHouse)
         toolbarButton(QStringLiteral("Pan"))->setEnabled(false);
     toolbarButton(QStringLiteral("ZoomOut"))->setEnabled(false);
