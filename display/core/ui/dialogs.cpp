@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace dialogs {
@@ -88,7 +89,22 @@ void CentreOnScreen(QWidget *w) {
         return;
     const QRect area = screen->availableGeometry();
     const QSize size = w->frameGeometry().size();
-    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    w->move(area.x() + std::max(0, (area.width() - size.width()) / 2),
+            area.y() + std::max(0, (area.height() - size.height()) / 2));
+}
+
+void FitToScreen(QWidget *w) {
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before the window is shown its frame is unknown: allow for a title bar and borders.
+    const QSize frame = w->isVisible() ? w->frameGeometry().size() - w->size() : QSize(8, 32);
+    const QSize room = area.size() - frame;
+    if (w->width() <= room.width() && w->height() <= room.height())
+        return;
+    w->resize(std::max(w->minimumWidth(), std::min(w->width(), room.width())),
+              std::max(w->minimumHeight(), std::min(w->height(), room.height())));
 }
 
 namespace {

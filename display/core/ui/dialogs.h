@@ -51,8 +51,13 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 
 // Twips (1/1440 inch) to pixels at 96 dots per inch: 15 twips a pixel.
 constexpr int Twips(int twips) { return (twips + 7) / 15; }
-// Moves the window (its frame) to the middle of the available area of its screen.
+// Moves the window (its frame) to the middle of the available area of its screen. A window larger
+// than that area keeps its title bar and menus on the screen: its frame starts at the area's top
+// left corner instead.
 void CentreOnScreen(QWidget *w);
+// Shrinks a resizable window whose frame would not fit the available area of its screen, so that
+// its menus and toolbar stay reachable on a small screen; a window that fits is left as it is.
+void FitToScreen(QWidget *w);
 // Moves a shown window so that its frame's top right corner is the top right corner of the
 // available area of its screen. Under a window manager the frame is added after the window is
 // shown, so the window is placed again by its frame once the frame is known (within a second).

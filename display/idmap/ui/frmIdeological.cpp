@@ -162,6 +162,7 @@ frmIdeological::frmIdeological(QWidget *parent) : QMainWindow(parent) {
     buildToolbar();
     mnuCrossStat->setEnabled(false);
     resize(960, 780);
+    dialogs::FitToScreen(this);
 }
 
 void frmIdeological::buildMenus() {

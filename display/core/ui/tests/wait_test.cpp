@@ -1,6 +1,7 @@
-// The wait window, the message texts, ConfirmQuit, IsFormLoaded and FitComboDropWidth.
+// The wait window, the message texts, ConfirmQuit, IsFormLoaded, FitComboDropWidth and window placement.
 
 #include "core/ui/combowidth.h"
+#include "core/ui/dialogs.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/windowregistry.h"
@@ -143,4 +144,28 @@ TEST(Messages, ConfirmQuitEndsTheRunningLoop) {
     QTimer::singleShot(5000, &loop, [&] { loop.exit(7); }); // a safety net, not the expected end
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(asked);
+}
+
+// A window larger than the screen keeps its title bar and menus on the screen.
+TEST(WindowPlacement, ALargeWindowFitsTheScreenAndStartsAtItsCorner) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget big;
+    big.resize(area.width() + 300, area.height() + 200);
+    dialogs::FitToScreen(&big);
+    EXPECT_LT(big.width(), area.width());
+    EXPECT_LT(big.height(), area.height());
+
+    QWidget fixed; // cannot shrink: centred, but never above or left of the screen
+    fixed.setMinimumSize(area.width() + 300, area.height() + 200);
+    dialogs::FitToScreen(&fixed);
+    EXPECT_EQ(fixed.width(), area.width() + 300);
+    dialogs::CentreOnScreen(&fixed);
+    EXPECT_EQ(fixed.frameGeometry().topLeft(), area.topLeft());
+
+    QWidget small; // fits: untouched, and centred as before
+    small.resize(200, 100);
+    dialogs::FitToScreen(&small);
+    EXPECT_EQ(small.size(), QSize(200, 100));
+    dialogs::CentreOnScreen(&small);
+    EXPECT_EQ(small.frameGeometry().center().x(), area.center().x());
 }
