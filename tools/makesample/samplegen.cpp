@@ -1,5 +1,8 @@
 #include "samplegen.h"
+#include "samplecities.h"
+#include "sampleimport.h"
 #include "samplemaps.h"
+#include "sampleshapes.h"
 #include "samplestates.h"
 
 #include "sampleattachments.h"
@@ -491,9 +494,11 @@ QByteArray longText(Rng &rng, const QByteArray &description, const Subject &subj
 
 struct CongressFiles {
     QByteArray lcr, rif, vot, din, dbn, iss;
-    QByteArray cds; // district outlines of a self-drawn House map
+    QByteArray cds, ctr, cit; // district outlines, inset fill points and outlines of a self-drawn House map
     int legislators = 0;
     int districtOutlines = 0;
+    int fillPoints = 0;
+    int insetOutlines = 0;
 };
 
 CongressFiles buildCongress(int congress, bool house, const Options &o, Chamber &chamber) {
@@ -513,6 +518,11 @@ CongressFiles buildCongress(int congress, bool house, const Options &o, Chamber 
         const std::vector<MapPointRecord> outlines = map->districtOutlineRecords();
         files.cds = encodeMapPoints(outlines);
         files.districtOutlines = static_cast<int>(outlines.size());
+        const CityFiles cities = cityFiles(*map);
+        files.ctr = encodeMapPoints(cities.fillPoints);
+        files.fillPoints = static_cast<int>(cities.fillPoints.size());
+        files.cit = encodeMapPoints(cities.outlines);
+        files.insetOutlines = static_cast<int>(cities.outlines.size());
     }
 
     // Legislator records.
@@ -731,7 +741,7 @@ QByteArray defaultPrefsRecord() {
 
 Summary writeDataSet(const QString &root, const Options &o) {
     ensureDir(root);
-    for (const char *sub : {"main", "house", "senate", "maps", "user"})
+    for (const char *sub : {"main", "house", "senate", "maps", "user", "import"})
         ensureDir(root + '/' + sub);
     writeMain(root, o);
     // Preferences the user saved in an existing set stay; the data files are written afresh.
@@ -768,15 +778,19 @@ Summary writeDataSet(const QString &root, const Options &o) {
             writeBytes(stem + ".dbn", f.dbn);
             if (!house && !o.newGeneration)
                 writeBytes(stem + ".iss", f.iss);
-            if (house && n <= kLastSelfDrawnHouse)
+            if (house && n <= kLastSelfDrawnHouse) {
                 writeBytes(stem + ".cds", f.cds);
+                writeBytes(stem + ".ctr", f.ctr);
+                writeBytes(stem + ".cit", f.cit);
+            }
             const int rollCalls = rollCallsOf(n, house, o);
             if (house) {
                 HouseRec h;
                 h.legislators = static_cast<int16_t>(f.legislators);
                 h.rollCalls = static_cast<int16_t>(rollCalls);
-                // Record counts of ".ctr" and ".cit" (not written yet) and ".cds".
-                h.mapRecords = {0, 0, static_cast<int16_t>(f.districtOutlines)};
+                // Record counts of ".ctr", ".cit" and ".cds".
+                h.mapRecords = {static_cast<int16_t>(f.fillPoints), static_cast<int16_t>(f.insetOutlines),
+                                static_cast<int16_t>(f.districtOutlines)};
                 houses.replace(static_cast<qsizetype>(n - 1) * records::kHouseLength, records::kHouseLength,
                                records::encode(h));
                 summary.houses.push_back(n);
@@ -795,6 +809,12 @@ Summary writeDataSet(const QString &root, const Options &o) {
     writeBytes(root + "/main/mapindex.dat", mapIndexBytes());
     writeBytes(root + "/main/city.dat", cityDatBytes(summary.houses));
     writeBytes(root + "/main/senates.dat", senates);
+    writeBytes(root + "/main/state list.dat", stateListBytes());
+    writeShapeFiles(root + "/maps");
+    if (std::find(summary.houses.begin(), summary.houses.end(), kImportHouse) != summary.houses.end())
+        writeBytes(root + "/import/house" + QString::number(kImportHouse) + ".hqd",
+                   houseImportBytes(CongressMap(kImportHouse)));
+    writeBytes(root + "/import/states.sqd", senateImportBytes());
     writeAttachments(root, summary.houses, summary.senates);
     return summary;
 }

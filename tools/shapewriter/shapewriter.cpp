@@ -16,21 +16,30 @@ std::runtime_error failure(const QString &file, const QString &what) {
 } // namespace
 
 void write(const QString &shpPath, Kind kind, const QStringList &fields, const std::vector<Feature> &features, int width) {
+    std::vector<Field> sized;
+    for (const QString &f : fields)
+        sized.push_back({f, width});
+    write(shpPath, kind, sized, features, QByteArrayLiteral("UTF-8"));
+}
+
+void write(const QString &shpPath, Kind kind, const std::vector<Field> &fields, const std::vector<Feature> &features,
+           const QByteArray &codePage) {
+    const bool utf8 = codePage.toUpper().contains("UTF-8");
     const QFileInfo info(shpPath);
     const QString dbfPath = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".dbf");
     SHPHandle shp = SHPCreate(QFile::encodeName(shpPath).constData(), kind);
     if (!shp)
         throw failure(shpPath, QStringLiteral("cannot be created"));
-    DBFHandle dbf = DBFCreateEx(QFile::encodeName(dbfPath).constData(), "UTF-8");
+    DBFHandle dbf = DBFCreateEx(QFile::encodeName(dbfPath).constData(), codePage.constData());
     if (!dbf) {
         SHPClose(shp);
         throw failure(dbfPath, QStringLiteral("cannot be created"));
     }
-    for (const QString &f : fields)
-        if (DBFAddField(dbf, f.toLatin1().constData(), FTString, width, 0) < 0) {
+    for (const Field &f : fields)
+        if (DBFAddField(dbf, f.name.toLatin1().constData(), FTString, f.width, 0) < 0) {
             SHPClose(shp);
             DBFClose(dbf);
-            throw failure(dbfPath, QStringLiteral("the field %1 cannot be added").arg(f));
+            throw failure(dbfPath, QStringLiteral("the field %1 cannot be added").arg(f.name));
         }
     int record = 0;
     for (const Feature &feature : features) {
@@ -60,8 +69,11 @@ void write(const QString &shpPath, Kind kind, const QStringList &fields, const s
         const int written = SHPWriteObject(shp, -1, o);
         SHPDestroyObject(o);
         bool ok = written >= 0;
-        for (int f = 0; ok && f < fields.size(); ++f)
-            ok = DBFWriteStringAttribute(dbf, record, f, feature.values.value(f).toUtf8().constData()) != 0;
+        for (int f = 0; ok && f < static_cast<int>(fields.size()); ++f) {
+            // shapelib refuses (returns false for) a text longer than its field.
+            const QString &v = feature.values.value(f);
+            ok = DBFWriteStringAttribute(dbf, record, f, (utf8 ? v.toUtf8() : v.toLatin1()).constData()) != 0;
+        }
         if (!ok) {
             SHPClose(shp);
             DBFClose(dbf);

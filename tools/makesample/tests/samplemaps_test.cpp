@@ -5,6 +5,7 @@
 #include "bytecursor.h"
 #include "mapprojection.h"
 #include "records.h"
+#include "samplecities.h"
 #include "samplemaps.h"
 #include "samplestates.h"
 #include "testsupport.h"
@@ -465,16 +466,24 @@ TEST(SampleMaps, TheFilesOfTheSampleSet) {
         const QByteArray houses = testsupport::readFile(ds.path("main/houses.dat"));
         for (int c : {1, 80, 103}) {
             const HouseRec h = records::decodeHouse(houses.mid((c - 1) * records::kHouseLength, records::kHouseLength));
-            EXPECT_EQ(h.mapRecords[0], 0) << c; // ".ctr" not written yet
-            EXPECT_EQ(h.mapRecords[1], 0) << c; // ".cit" not written yet
-            const QString cds = ds.path("house/" + QString::number(c) + ".cds");
+            const QString stem = ds.path("house/" + QString::number(c));
             if (c > kLastSelfDrawnHouse) {
-                EXPECT_FALSE(QFile::exists(cds));
-                EXPECT_EQ(h.mapRecords[2], 0);
+                for (const char *ext : {".ctr", ".cit", ".cds"})
+                    EXPECT_FALSE(QFile::exists(stem + ext)) << c << ext;
+                EXPECT_EQ(h.mapRecords, (std::array<int16_t, 3>{0, 0, 0})) << c;
                 continue;
             }
-            const QByteArray bytes = testsupport::readFile(cds);
+            // Fields 3 to 5: the record counts of ".ctr", ".cit" and ".cds".
+            const CityFiles cities = cityFiles(CongressMap(c));
+            const QByteArray ctr = testsupport::readFile(stem + ".ctr"), cit = testsupport::readFile(stem + ".cit");
+            const QByteArray bytes = testsupport::readFile(stem + ".cds");
+            EXPECT_EQ(h.mapRecords[0] * 10, ctr.size()) << c;
+            EXPECT_EQ(h.mapRecords[1] * 10, cit.size()) << c;
             EXPECT_EQ(h.mapRecords[2] * 10, bytes.size()) << c;
+            EXPECT_GT(h.mapRecords[0], 0) << c;
+            EXPECT_GT(h.mapRecords[1], 0) << c;
+            EXPECT_EQ(ctr, encodeMapPoints(cities.fillPoints));
+            EXPECT_EQ(cit, encodeMapPoints(cities.outlines));
             EXPECT_EQ(bytes, encodeMapPoints(CongressMap(c).districtOutlineRecords()));
             // Each member's record holds the seeds of his district; members of one seat share them.
             const QByteArray lcr = testsupport::readFile(ds.path("house/" + QString::number(c) + ".lcr"));
