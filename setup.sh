@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ clang pkg-config
   libshp-dev libeigen3-dev libgtest-dev libgmock-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation)
-test_packages=(xvfb xauth poppler-utils gfortran libwmf-bin)
+test_packages=(xvfb xauth poppler-utils gfortran libwmf-bin python3-pyshp)
 
 install_missing() {
   local missing=()
