@@ -62,7 +62,7 @@ TEST(SampleScreenshots, SelfDrawnHousesDrawnAndFilled) {
         EXPECT_GT(pixelsOf(raster.image(), packedFromPalette(colours.yea)), 1000) << c;
         EXPECT_GT(pixelsOf(raster.image(), packedFromPalette(colours.nay)), 1000) << c;
         EXPECT_GT(pixelsOf(raster.image(), packedFromPalette(14)), 20) << c;
-        save(raster.image(), QStringLiteral("sample-house-%1.png").arg(c));
+        save(raster.image(), QStringLiteral("usmap_sample_house_%1.png").arg(c));
 
         if (c != 102)
             continue;
@@ -75,6 +75,6 @@ TEST(SampleScreenshots, SelfDrawnHousesDrawnAndFilled) {
         EXPECT_GT(pixelsOf(insets.image(), packedFromPalette(colours.yea)) +
                       pixelsOf(insets.image(), packedFromPalette(colours.nay)),
                   2000);
-        save(insets.image(), QStringLiteral("sample-insets-%1.png").arg(c));
+        save(insets.image(), QStringLiteral("usmap_sample_insets_%1.png").arg(c));
     }
 }
