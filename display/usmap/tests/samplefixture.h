@@ -57,12 +57,12 @@ inline QString screenshotDir() {
     const QByteArray env = qgetenv("TALLY_SCREENSHOT_DIR");
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    QDir dir = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().isEmpty()
-                   ? QDir::current()
-                   : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
-    for (QDir d = dir; !d.isRoot(); d.cdUp())
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QDir d = exe.isEmpty() ? QDir::current() : QFileInfo(exe).dir();
+    do {
         if (d.exists(QStringLiteral("CMakeCache.txt")))
             return d.filePath(QStringLiteral("screenshots"));
+    } while (d.cdUp());
     return QDir::current().filePath(QStringLiteral("screenshots"));
 }
 
