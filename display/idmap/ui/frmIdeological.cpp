@@ -27,6 +27,7 @@
 #include "core/ui/help.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/outputcommands.h"
+#include "core/ui/printjob.h"
 #include "core/ui/windowregistry.h"
 
 #include <QCloseEvent>
@@ -911,16 +912,25 @@ bool frmIdeological::PrintMapOn(QPagedPaintDevice &device) {
     IdToolbar->hide();
     const QPixmap shot = grab();
     IdToolbar->show(); // also when printing fails
+    const QString activity = QStringLiteral("printing the Ideological map");
+    PdfPrintGuard pdf(device);
+    QString why;
+    if (!pdf.ready(&why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
     QPainter p;
     if (!p.begin(&device)) {
-        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"),
-                             QStringLiteral("printing the Ideological map")));
+        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), activity));
         return false;
     }
     const QRect page = p.viewport();
     const QSize fitted = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
     p.drawPixmap(QRect(page.topLeft(), fitted), shot);
-    p.end();
+    if (!pdf.commit(p.end(), &why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
     return true;
 }
 
