@@ -24,7 +24,7 @@ QByteArray readPrefix(QFile &f, const QString &path, qint64 length) {
     return out;
 }
 
-void open(QFile &f, const QString &path) {
+void openForReading(QFile &f, const QString &path) {
     if (!QFileInfo(path).isFile())
         throw DataError(QStringLiteral("The file \"%1\" is missing.").arg(path));
     if (!f.open(QIODevice::ReadOnly))
@@ -35,8 +35,8 @@ void open(QFile &f, const QString &path) {
 DescriptionFiles::DescriptionFiles(int congress, bool isHouse)
     : m_indexPath(descriptions::indexFile(congress, isHouse)), m_dataPath(descriptions::dataFile(congress, isHouse)) {
     QFile index(m_indexPath), data(m_dataPath);
-    open(index, m_indexPath);
-    open(data, m_dataPath);
+    openForReading(index, m_indexPath);
+    openForReading(data, m_dataPath);
     m_index = readPrefix(index, m_indexPath, qMin(index.size(), kMaxEntries * descriptions::kIndexRecordLength));
     m_dataSize = data.size();
     // The furthest byte an entry of the index can use: its fixed part, the length field and the
