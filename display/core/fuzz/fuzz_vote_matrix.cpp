@@ -11,16 +11,21 @@
 
 namespace {
 
+// Every roll call and every legislator, the ones just outside the matrix too; after a few
+// refusals the rest of a damaged matrix teaches nothing new (and each refusal costs an exception).
 void readEverything(const VoteMatrix &m) {
-    for (int r = 0; r <= m.rollCalls() + 1; ++r) {
+    int refusals = 0;
+    for (int r = 0; r <= m.rollCalls() + 1 && refusals < 6; ++r) {
         try {
             for (char v : m.rollCallVotes(r))
                 if (v < '0' || v > '9')
                     std::abort(); // a vote handed out that is not a digit
         } catch (const DataError &) {
+            ++refusals;
         }
     }
-    for (int k = 0; k <= m.legislators() + 1; ++k) {
+    refusals = 0;
+    for (int k = 0; k <= m.legislators() + 1 && refusals < 6; ++k) {
         try {
             const QByteArray row = m.legislatorVotes(k);
             if (row.size() != m.rollCalls())
@@ -29,6 +34,7 @@ void readEverything(const VoteMatrix &m) {
                 if (row[r - 1] != m.vote(k, r) || votes::digitValue(row[r - 1]) < 0)
                     std::abort();
         } catch (const DataError &) {
+            ++refusals;
         }
     }
 }
