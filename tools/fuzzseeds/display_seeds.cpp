@@ -139,13 +139,15 @@ FUZZ_SEEDS(fuzz_prefs) {
 }
 
 // fuzz_city_marks: the Congress looked for (one byte), then "city.dat": six numbers an entry,
-// ascending by Congress. The sample set has no city.dat yet, so the seed is written in its format.
+// ascending by Congress.
 FUZZ_SEEDS(fuzz_city_marks) {
-    const std::string city = "102, 1, 0.25, 0.5, 0.35, 0.6\r\n"
-                             "103, 1, 0.2, 0.4, 0.3, 0.5\r\n"
-                             "103, 2, -1.5, 2.25, -1.25, 2.5\r\n"
-                             "104 3 10 20 30 40\r\n";
-    seeds.add("city", byte(103) + city);
+    // The sample's first entries, as far as the 80th Congress's reach.
+    const std::string city = file(seeds, "main/city.dat");
+    size_t end = 0;
+    for (int line = 0; line < 12 && end != std::string::npos; ++line)
+        end = city.find('\n', end + 1);
+    seeds.add("sample", byte(80) + city.substr(0, end == std::string::npos ? city.size() : end + 1));
+    seeds.add("separators", byte(103) + "102, 1, 0.25, 0.5, 0.35, 0.6\r\n103 2 -1.5 2.25 -1.25 2.5\n104\t3\t10\t20\t30\t40");
     seeds.add("short-entry", byte(103) + "103, 1, 0.2, 0.4\r\n");
 }
 
