@@ -40,6 +40,10 @@ case "${1:-}" in
     echo "Sample data set written to $top/sample"
     cd "$top/sample"
     if [ -x "$top/build/display/tallyscope" ]; then
+      if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo "tallyscope needs a display and this session has none: run ./setup.sh run from a desktop session, or try it under Xvfb with: xvfb-run -a ./setup.sh run" >&2
+        exit 1
+      fi
       exec "$top/build/display/tallyscope"
     fi
     echo "tallyscope is not built yet; the sample data set is ready."
@@ -48,13 +52,15 @@ case "${1:-}" in
     install_missing "${packages[@]}" "${test_packages[@]}"
     build
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 1200)
-    # The libraries once more under AddressSanitizer and UBSan, with the fuzz targets (clang).
+    # Everything once more under AddressSanitizer and UBSan (clang): the library and window
+    # tests, and the fuzz targets from their seeds.
     cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DTALLY_SANITIZE=ON -DTALLY_UI=OFF -DTALLY_FUZZ=ON >/dev/null
+      -DTALLY_SANITIZE=ON -DTALLY_UI=ON -DTALLY_FUZZ=ON >/dev/null
     cmake --build "$top/build-asan" -j "$jobs"
     (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -L 'lib|fuzz' --timeout 1200)
+      LSAN_OPTIONS=suppressions="$top/cmake/lsan.supp" \
+      QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -L 'lib|ui|fuzz' --timeout 1200)
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -61,14 +61,52 @@ function(tally_screenshot_test name)
   endif()
 endfunction()
 
-# tally_fuzz_target(<name> <source> <libs...>): a libFuzzer target (clang) run by ctest for
-# TALLY_FUZZ_SECONDS under the label fuzz.
-function(tally_fuzz_target name source)
-  add_executable(${name} ${source})
+# tally_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [SEEDS <seed set>])
+#   a libFuzzer target (clang, TALLY_FUZZ=ON). Its seeds are written at build time by the seed
+#   tool (tools/fuzzseeds: `fuzzseeds <seed set> <folder>`, the seed set named after the target
+#   unless SEEDS names another) into fuzz/<name>/seeds of the build folder; the target itself is
+#   fuzz/bin/<name>. ctest runs it under the label fuzz for TALLY_FUZZ_SECONDS from those seeds,
+#   keeping what it finds in fuzz/<name>/corpus and any crashing input in fuzz/<name>/. A reader
+#   added later gets its target with this call and its seeds with a FUZZ_SEEDS(<name>) writer in
+#   tools/fuzzseeds.
+# tally_fuzz_target(<name> <source> <libs...>)
+#   the same without seeds: the target starts from an empty corpus.
+set(TALLY_FUZZ_ROOT ${CMAKE_BINARY_DIR}/fuzz)
+
+function(tally_fuzz_target name)
+  if("SOURCES" IN_LIST ARGN)
+    cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+    if(NOT F_SEEDS)
+      set(F_SEEDS ${name})
+    endif()
+  else()
+    list(POP_FRONT ARGN F_SOURCES)
+    set(F_LIBS ${ARGN})
+    set(F_SEEDS "")
+  endif()
+  set(dir ${TALLY_FUZZ_ROOT}/${name})
+  add_executable(${name} ${F_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TALLY_FUZZ_ROOT}/bin)
+
+  set(inputs ${dir}/corpus)
+  if(F_SEEDS)
+    # The seeds, written again whenever the seed tool changes.
+    add_custom_command(OUTPUT ${dir}/seeds.stamp
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/seeds
+      COMMAND fuzzseeds ${F_SEEDS} ${dir}/seeds
+      COMMAND ${CMAKE_COMMAND} -E touch ${dir}/seeds.stamp
+      DEPENDS fuzzseeds
+      COMMENT "Seeds of ${name}")
+    add_custom_target(${name}_seeds ALL DEPENDS ${dir}/seeds.stamp)
+    add_dependencies(${name} ${name}_seeds)
+    list(APPEND inputs ${dir}/seeds)
+  endif()
+  file(MAKE_DIRECTORY ${dir}/corpus)
+
   add_test(NAME ${name} COMMAND ${name} -max_total_time=${TALLY_FUZZ_SECONDS} -rss_limit_mb=2048
-    -print_final_stats=1)
+    -timeout=25 -print_final_stats=1 -artifact_prefix=${dir}/ ${inputs})
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()

@@ -4,11 +4,14 @@
 //
 //   code search over all Houses     target 0.2 s
 //   keyword search over all Houses  target 0.5 s (yielding to the event queue per roll call)
+//   the same from the search window target 0.5 s (Start to the shown list, the wait window shown)
 //   keyword filter of 20000 rows    target 0.3 s
 //   filling and showing the list window, 20000 lines  target 0.2 s
 
 #include "browse/keywordfilter.h"
 #include "browse/rollcallsearch.h"
+#include "browse/ui/frmKeyword.h"
+#include "browse/ui/frmSelectSearch.h"
 #include "browse/ui/frmViewCalls.h"
 #include "dataset.h"
 #include "core/ui/windowregistry.h"
@@ -16,9 +19,13 @@
 #include "samplegen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +48,47 @@ double bestOf(int runs, F f) {
         best = std::min(best, t.nsecsElapsed() / 1e9);
     }
     return best;
+}
+
+// A keyword search of every House from the search window, as a user starts it: the keyword
+// dialog answered, Start, the wait window shown while it runs, until the list window is shown.
+double windowKeywordSearch(size_t *found) {
+    UnloadForm<frmViewCalls>();
+    UnloadForm<frmSelectSearch>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    s->show();
+    s->optHouse->setChecked(true);
+    s->optHouse_Click();
+    s->optKeyword->setChecked(true);
+    s->optKeyword_Click();
+    s->lstHouse->selectAll();
+    QElapsedTimer t;
+    // The dialog is modal: it is answered from the event loop it runs, and the clock starts
+    // when its OK starts the search.
+    auto *answer = new QTimer;
+    answer->setInterval(1);
+    QObject::connect(answer, &QTimer::timeout, [answer, &t] {
+        if (!FormLoaded<frmKeyword>() || !Form<frmKeyword>()->isVisible())
+            return;
+        answer->stop();
+        answer->deleteLater();
+        frmKeyword *k = Form<frmKeyword>();
+        k->txtKeyword->setText(QStringLiteral("tariff"));
+        k->cmbKey2->setCurrentText(QStringLiteral("OR"));
+        k->txtKeyword2->setText(QStringLiteral("conference"));
+        k->cmbKey3->setCurrentText(QStringLiteral("(none)"));
+        k->txtKeyword3->clear();
+        t.start();
+        k->btnOK_Click();
+    });
+    answer->start();
+    s->btnStart_Click();
+    const double seconds = t.nsecsElapsed() / 1e9;
+    *found = FormLoaded<frmViewCalls>() && Form<frmViewCalls>()->isVisible()
+                 ? static_cast<size_t>(Form<frmViewCalls>()->lstRollCalls->count())
+                 : 0;
+    return seconds;
 }
 
 void report(const char *what, double seconds, double target, const QString &detail) {
@@ -101,6 +149,17 @@ int main(int argc, char **argv) {
     EventQueueProgress events;
     const double keywordTime = bestOf(3, [&] { found = search::Run(words, events).rows.size(); });
     report("keyword search, all Houses", keywordTime, 0.5, QString("%1 roll calls found").arg(found));
+
+    gHouseCount = 0;
+    for (int n : summary.houses)
+        gHouseNumbers[++gHouseCount] = static_cast<int16_t>(n);
+    gPrefs.DefaultHouse = -1;
+    size_t listed = 0;
+    double windowTime = 1e9;
+    for (int run = 0; run < 3; ++run)
+        windowTime = std::min(windowTime, windowKeywordSearch(&listed));
+    report("keyword search, search window", windowTime, 0.5,
+           QString("%1 roll calls listed, wait window shown").arg(listed));
 
     // The first 20000 roll calls of every House, as a chronological search lists them.
     search::Result everything = search::Run(all, none);

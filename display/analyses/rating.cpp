@@ -137,7 +137,7 @@ Run Compute(const Setup &setup, Progress &progress) {
 
         const std::vector<LegislatorRec> legislators =
             dataset::readLegislators(congress, setup.isHouse, size.legislators, setup.useNewData);
-        const VoteMatrix matrix(voteFile, size.legislators, size.rollCalls);
+        const VoteMatrix matrix = dataset::openVoteMatrix(congress, setup.isHouse, size.legislators, size.rollCalls);
         const size_t n = mine.rollCalls.size();
         for (int k = 1; k <= size.legislators; ++k) {
             int yea = 0, nay = 0, agree = 0;

@@ -47,8 +47,8 @@ Run Track(const Sheet &sheet, const std::vector<int> &chosen, const std::vector<
         run.chosenLines.push_back(who.line);
         if (!matrix || matrixCongress != who.congress) {
             const dataset::CongressSize size = dataset::readCongressSize(who.congress, sheet.isHouse);
-            matrix = std::make_unique<VoteMatrix>(dataset::congressFile(who.congress, sheet.isHouse, QStringLiteral(".vot")),
-                                                  size.legislators, size.rollCalls);
+            matrix = std::make_unique<VoteMatrix>(
+                dataset::openVoteMatrix(who.congress, sheet.isHouse, size.legislators, size.rollCalls));
             matrixCongress = who.congress;
         }
         if (who.record < 1 || who.record > matrix->legislators())

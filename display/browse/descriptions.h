@@ -3,11 +3,13 @@
 // position of roll call r's entry) and the data ".dbn", whose entry holds five fixed texts of
 // 13, 11, 7, 8 and 19 bytes, a 16-bit length L at entry + 58 and L bytes of long text.
 //
-//     DescriptionFiles pair(103, true);          // reads house/103.din and house/103.dbn whole
+//     DescriptionFiles pair(103, true);          // reads house/103.din and house/103.dbn
 //     RollCallInfoRec info = pair.entry(57);      // index bytes 224..227 locate it
 //
-// Both files are only read. Every position and length is checked against the files, so a
-// damaged pair gives a DataError naming the file and the roll call, never a read past the end.
+// Both files are only read: the index as far as a roll-call number can reach (32767 entries),
+// the data as far as the entries of the index can reach, never more. Every position and length
+// is checked against the files, so a damaged pair gives a DataError naming the file that holds
+// the bad value and the roll call, never a read past the end.
 
 #include <QByteArray>
 #include <QString>
@@ -39,8 +41,9 @@ public:
                      const QString &dataPath);
 
     int indexCount() const { return static_cast<int>(m_index.size() / descriptions::kIndexRecordLength); }
-    // Throws unless the index holds at least `count` records.
-    void requireEntries(int count) const;
+    // Throws unless the index holds at least `count` records (`countsFrom`: where the count came
+    // from, e.g. record 103 of "main/houses.dat").
+    void requireEntries(int count, const QString &countsFrom = QString()) const;
     // The entry of roll call r (from 1).
     RollCallInfoRec entry(int rollCall) const;
     // The entry's texts without copying them; valid while this object lives. The search tests
@@ -57,7 +60,8 @@ public:
 
 private:
     QByteArray m_index;
-    QByteArray m_data;
+    QByteArray m_data;     // the data file from its start, as far as the index reaches
+    qint64 m_dataSize = 0; // of the whole data file
     QString m_indexPath;
     QString m_dataPath;
 };

@@ -60,11 +60,11 @@ Result Run(const Request &req, Progress &progress) {
 
         RecordFile rif(dataset::congressFile(congress, req.isHouse, QStringLiteral(".rif")),
                        RollCallRecordLength(req.useNewData));
-        rif.requireRecords(size.rollCalls);
+        rif.requireRecords(size.rollCalls, dataset::sizeRecordName(congress, req.isHouse));
         std::unique_ptr<DescriptionFiles> pair;
         if (req.way == Way::Keyword) {
             pair = std::make_unique<DescriptionFiles>(congress, req.isHouse);
-            pair->requireEntries(size.rollCalls);
+            pair->requireEntries(size.rollCalls, dataset::sizeRecordName(congress, req.isHouse));
         }
         progress.setFigure(QString::number(congress));
 

@@ -20,6 +20,7 @@ Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData) 
         result.congress = c;
         result.legislatorCount = size.legislators;
         const std::vector<LegislatorRec> legislators = dataset::readLegislators(c, isHouse, size.legislators, useNewData);
+        const QString legislatorFile = dataset::congressFile(c, isHouse, QStringLiteral(".lcr"));
         int record = 0;
         for (const LegislatorRec &l : legislators) {
             ++record;
@@ -39,7 +40,7 @@ Result Build(const std::vector<int> &congresses, bool isHouse, bool useNewData) 
             row.congress = static_cast<int16_t>(c);
             row.record = static_cast<int16_t>(record);
             result.rows.push_back(row);
-            result.lines.push_back(TrackLine(l.name, states.state(l.stateCode).abbrev, party));
+            result.lines.push_back(TrackLine(l.name, states.stateOf(l, legislatorFile, record).abbrev, party));
         }
     }
     return result;

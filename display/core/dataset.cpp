@@ -7,8 +7,9 @@ namespace dataset {
 namespace {
 // Records 1..count of a file that must hold them, each made by record(k).
 template <class Record>
-auto firstRecords(const RecordFile &f, int count, Record record) -> std::vector<decltype(record(1))> {
-    f.requireRecords(count);
+auto firstRecords(const RecordFile &f, int count, const QString &countsFrom, Record record)
+    -> std::vector<decltype(record(1))> {
+    f.requireRecords(count, countsFrom);
     std::vector<decltype(record(1))> out;
     out.reserve(static_cast<size_t>(count > 0 ? count : 0));
     for (int k = 1; k <= count; ++k)
@@ -19,7 +20,13 @@ auto firstRecords(const RecordFile &f, int count, Record record) -> std::vector<
 RollCallRec readRollCallRecord(const RecordFile &f, int r, bool useNewData) {
     return useNewData ? ConvertRollCallRecord(f.read(r, records::decodeRollCallNew)) : f.read(r, records::decodeRollCall);
 }
+// Record numbers are 16-bit codes (state codes, symbol indexes): no more are ever read.
+constexpr int kMaxCodedRecords = 32767;
 } // namespace
+
+QString sizeRecordName(int congress, bool isHouse) {
+    return QStringLiteral("record %1 of \"%2\"").arg(congress).arg(mainFile(isHouse ? QStringLiteral("houses.dat") : QStringLiteral("senates.dat")));
+}
 
 QString congressFile(int congress, bool isHouse, const QString &ext) {
     return isHouse ? gHouseDir + QString::number(congress) + ext
@@ -62,7 +69,7 @@ CongressSize readCongressSize(int congress, bool isHouse) {
 
 std::vector<LegislatorRec> readLegislators(int congress, bool isHouse, int count, bool useNewData) {
     const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".lcr")), LegislatorRecordLength(useNewData));
-    return firstRecords(f, count, [&](int k) {
+    return firstRecords(f, count, sizeRecordName(congress, isHouse), [&](int k) {
         return useNewData ? ConvertLegislatorRecord(f.read(k, records::decodeLegislatorNew))
                           : f.read(k, records::decodeLegislator);
     });
@@ -70,12 +77,14 @@ std::vector<LegislatorRec> readLegislators(int congress, bool isHouse, int count
 
 std::vector<RollCallRec> readRollCalls(int congress, bool isHouse, int count, bool useNewData) {
     const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), RollCallRecordLength(useNewData));
-    return firstRecords(f, count, [&](int r) { return readRollCallRecord(f, r, useNewData); });
+    return firstRecords(f, count, sizeRecordName(congress, isHouse),
+                        [&](int r) { return readRollCallRecord(f, r, useNewData); });
 }
 
 std::vector<RollCallRecNew> readRollCallsNew(int congress, bool isHouse, int count) {
     const RecordFile f(congressFile(congress, isHouse, QStringLiteral(".rif")), records::kRollCallNewLength);
-    return firstRecords(f, count, [&](int r) { return f.read(r, records::decodeRollCallNew); });
+    return firstRecords(f, count, sizeRecordName(congress, isHouse),
+                        [&](int r) { return f.read(r, records::decodeRollCallNew); });
 }
 
 RollCallRec readRollCall(int congress, bool isHouse, int rollCall, bool useNewData) {
@@ -85,8 +94,10 @@ RollCallRec readRollCall(int congress, bool isHouse, int rollCall, bool useNewDa
 
 StateTable::StateTable() : m_path(mainFile(QStringLiteral("state.dat"))) {
     RecordFile f(m_path, records::kStateLength);
-    m_states.reserve(static_cast<size_t>(f.recordCount()));
-    for (int i = 1; i <= f.recordCount(); ++i)
+    const int n = qMin(f.recordCount(), kMaxCodedRecords);
+    f.requireRecords(n);
+    m_states.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i)
         m_states.push_back(f.read(i, records::decodeState));
 }
 
@@ -99,19 +110,37 @@ const StateRec &StateTable::state(int code) const {
     return m_states[static_cast<size_t>(code - 1)];
 }
 
-std::vector<PartyRec> readParties(int maxRecords) {
+const StateRec &StateTable::stateOf(const LegislatorRec &l, const QString &legislatorFile, int record) const {
+    if (!has(l.stateCode))
+        throw DataError(QStringLiteral("Record %1 of the file \"%2\" is damaged: its state code %3 is not a record of \"%4\" (%5 records).")
+                            .arg(record)
+                            .arg(legislatorFile)
+                            .arg(l.stateCode)
+                            .arg(m_path)
+                            .arg(count()));
+    return state(l.stateCode);
+}
+
+VoteMatrix openVoteMatrix(int congress, bool isHouse, int legislators, int rollCalls) {
+    return VoteMatrix(congressFile(congress, isHouse, QStringLiteral(".vot")), legislators, rollCalls,
+                      sizeRecordName(congress, isHouse));
+}
+
+std::vector<PartyRec> readParties(int count) {
     RecordFile f(mainFile(QStringLiteral("party.dat")), records::kPartyLength);
+    f.requireRecords(count);
     std::vector<PartyRec> out;
-    const int n = qMin(maxRecords, f.recordCount());
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= count; ++i)
         out.push_back(f.read(i, records::decodeParty));
     return out;
 }
 
 std::vector<TokenRec> readTokens() {
     RecordFile f(mainFile(QStringLiteral("token.dat")), records::kTokenLength);
+    const int n = qMin(f.recordCount(), kMaxCodedRecords);
+    f.requireRecords(n);
     std::vector<TokenRec> out;
-    for (int i = 1; i <= f.recordCount(); ++i)
+    for (int i = 1; i <= n; ++i)
         out.push_back(f.read(i, records::decodeToken));
     return out;
 }

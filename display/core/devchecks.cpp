@@ -91,18 +91,22 @@ QByteArray buildTallyReport(bool isHouse, TallyCheckSummary *summaryOut, const T
             if (rollCalls == 0)
                 continue; // nothing to compare, and no file to open
             const std::vector<RollCallRec> rcs = dataset::readRollCalls(n, isHouse, rollCalls, gUseNewData);
-            const VoteMatrix votes(dataset::congressFile(n, isHouse, QStringLiteral(".vot")), legislators, rollCalls);
+            const VoteMatrix votes = dataset::openVoteMatrix(n, isHouse, legislators, rollCalls);
+            // Legislator by legislator: each reads one row of the matrix.
+            std::vector<int> yeas(static_cast<size_t>(rollCalls), 0), nays(static_cast<size_t>(rollCalls), 0);
+            for (int k = 1; k <= legislators; ++k) {
+                const QByteArray row = votes.legislatorVotes(k);
+                for (int j = 0; j < rollCalls; ++j) {
+                    if (row[j] == '1')
+                        ++yeas[static_cast<size_t>(j)];
+                    else if (row[j] == '6')
+                        ++nays[static_cast<size_t>(j)];
+                }
+            }
             ++summary.congressesChecked;
             for (int j = 1; j <= rollCalls; ++j) {
-                int yea = 0;
-                int nay = 0;
-                for (int k = 1; k <= legislators; ++k) {
-                    const int digit = votes::digitValue(votes.vote(k, j));
-                    if (digit == 1)
-                        ++yea;
-                    else if (digit == 6)
-                        ++nay;
-                }
+                const int yea = yeas[static_cast<size_t>(j - 1)];
+                const int nay = nays[static_cast<size_t>(j - 1)];
                 ++summary.rollCallsChecked;
                 const RollCallRec &r = rcs[static_cast<size_t>(j - 1)];
                 if (r.yeaTally != yea || r.nayTally != nay) {

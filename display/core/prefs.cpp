@@ -63,6 +63,53 @@ PrefsRecord readFile(const QString &path) {
     return file.read(1, PrefsRecord::decode);
 }
 
+int32_t colourOf(const PrefsRecord &p, Colour c) {
+    switch (c) {
+    case Colour::Yea: return p.YeaColor;
+    case Colour::Nay: return p.NayColor;
+    case Colour::NotAvailable: return p.NAColor;
+    case Colour::Back: return p.BackColor;
+    case Colour::YeaNay: return p.YeaNayColor;
+    case Colour::NayYea: return p.NayYeaColor;
+    case Colour::Start: return p.StartColor;
+    case Colour::End: return p.EndColor;
+    case Colour::NoMatch: return p.NoMatchColor;
+    case Colour::YeaNaySenate: return p.YNSenColor;
+    }
+    return 0;
+}
+
+namespace {
+const char *choiceName(Colour c) {
+    switch (c) {
+    case Colour::Yea: return "Yea colour";
+    case Colour::Nay: return "Nay colour";
+    case Colour::NotAvailable: return "Not Available colour";
+    case Colour::Back: return "background colour";
+    case Colour::YeaNay: return "Yea-Nay cross tab colour";
+    case Colour::NayYea: return "Nay-Yea cross tab colour";
+    case Colour::Start: return "starting data colour";
+    case Colour::End: return "ending data colour";
+    case Colour::NoMatch: return "no cross tab match colour";
+    case Colour::YeaNaySenate: return "Yea-Nay Senate colour";
+    }
+    return "";
+}
+} // namespace
+
+void requirePaletteColours(const PrefsRecord &p, std::initializer_list<Colour> colours) {
+    for (Colour c : colours) {
+        const int32_t v = colourOf(p, c);
+        if (v < 0 || v >= palette::kCount)
+            throw DataError(QStringLiteral("Record 1 of the file \"%1\" is damaged: its %2 %3 is not one of the %4 palette "
+                                           "colours (0 to %5).")
+                                .arg(QString::fromLatin1(kFileName), QString::fromLatin1(choiceName(c)))
+                                .arg(v)
+                                .arg(palette::kCount)
+                                .arg(palette::kCount - 1));
+    }
+}
+
 bool writeFile(const QString &path, const PrefsRecord &p, QString *error) {
     QByteArray content = p.encode();
     QFile old(path);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 struct PrefsRecord {
     static constexpr int kLength = 270;
@@ -36,6 +37,13 @@ constexpr const char *kFileName = "tallyscope.prf";
 
 // Reads record 1; throws DataError when the file is missing or shorter than one record.
 PrefsRecord readFile(const QString &path);
+// The colour choices a display paints with. Every one must be a palette index 0..15; a stored
+// value outside the palette would paint in no colour the user chose (everything black), so the
+// display refuses it: DataError naming the file, the record and the choice.
+enum class Colour { Yea, Nay, NotAvailable, Back, YeaNay, NayYea, Start, End, NoMatch, YeaNaySenate };
+int32_t colourOf(const PrefsRecord &p, Colour c);
+void requirePaletteColours(const PrefsRecord &p, std::initializer_list<Colour> colours);
+
 // Replaces record 1 and keeps whatever follows it; the file is written whole or not at all.
 // Returns false with an error text when the write fails (the old file is then unchanged).
 bool writeFile(const QString &path, const PrefsRecord &prefs, QString *error);

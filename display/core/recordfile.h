@@ -1,15 +1,21 @@
 #pragma once
-// Read-only access to a file of fixed-length records numbered from 1. The whole file is read
-// when it is opened (the data set's files are small); nothing is ever created or written here.
+// Read-only access to a file of fixed-length records numbered from 1. Opening a file reads
+// nothing but its size; a record is read when it is asked for, and requireRecords() reads the
+// first records at once for the readers that go through them all. So a file far longer than its
+// counts say costs no more than the records read. Nothing is ever created or written here.
 
 #include "dataerror.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QFile;
+
 class RecordFile {
 public:
-    // Throws DataError when the file is missing or cannot be read.
+    // Throws DataError when the file is missing or cannot be opened.
     RecordFile(const QString &path, int recordLength);
     // The same over bytes already in memory; `path` only names them in messages.
     static RecordFile fromBytes(const QString &path, const QByteArray &data, int recordLength);
@@ -17,10 +23,11 @@ public:
     const QString &path() const { return m_path; }
     int recordLength() const { return m_length; }
     // Whole records in the file (a short last record does not count).
-    int recordCount() const { return static_cast<int>(m_data.size() / m_length); }
+    int recordCount() const;
+    qint64 size() const { return m_size; }
 
     // Record n (from 1). Throws DataError naming the file and the record when n is not a whole
-    // record of the file.
+    // record of the file or it cannot be read.
     QByteArray record(int n) const;
 
     // Record n decoded with decode(slot); a field that does not fit becomes a DataError naming
@@ -35,16 +42,23 @@ public:
         }
     }
 
-    // Throws unless the file holds at least `count` records.
-    void requireRecords(int count) const;
+    // Throws unless the file holds at least `count` records, naming the file, the first record
+    // missing and, when given, where the count came from (`countsFrom`, e.g. record 103 of
+    // "main/houses.dat"). Then reads records 1..count at once.
+    void requireRecords(int count, const QString &countsFrom = QString()) const;
 
     QString recordError(int n, const QString &what) const;
 
 private:
     RecordFile(const QString &path, const QByteArray &data, int recordLength);
+    QByteArray readBytes(qint64 offset, qint64 length) const;
+
     QString m_path;
     int m_length;
-    QByteArray m_data;
+    qint64 m_size = 0;
+    std::shared_ptr<QFile> m_file; // null for bytes in memory
+    mutable QByteArray m_first;    // records 1..m_firstCount, read at once (all of them in memory)
+    mutable int m_firstCount = 0;
 };
 
 // Reads a whole file that must exist; throws DataError naming it otherwise.

@@ -21,11 +21,12 @@ CongressVotes::CongressVotes(int congress, int legislatorCount)
 CongressVotes::CongressVotes(int congress, int legislatorCount, int rollCallCount)
     : m_congress(congress),
       m_legislators(dataset::readLegislators(congress, gIsHouse, checkedCount(legislatorCount), gUseNewData)),
-      m_votes(dataset::congressFile(congress, gIsHouse, QStringLiteral(".vot")), legislatorCount, rollCallCount) {
+      m_votes(dataset::openVoteMatrix(congress, gIsHouse, legislatorCount, rollCallCount)) {
     const dataset::StateTable states;
+    const QString legislatorFile = dataset::congressFile(congress, gIsHouse, QStringLiteral(".lcr"));
     m_stateNames.reserve(m_legislators.size());
-    for (const LegislatorRec &l : m_legislators)
-        m_stateNames.push_back(trimmedText(states.state(l.stateCode).name));
+    for (size_t k = 0; k < m_legislators.size(); ++k)
+        m_stateNames.push_back(trimmedText(states.stateOf(m_legislators[k], legislatorFile, static_cast<int>(k) + 1).name));
 }
 
 namespace rollcalloutput {

@@ -7,7 +7,10 @@
 namespace idmap {
 
 std::vector<NumericCode> readNumericCodeList(const QString &path) {
-    const QByteArray all = readWholeFile(path);
+    return parseNumericCodeList(readWholeFile(path), path);
+}
+
+std::vector<NumericCode> parseNumericCodeList(const QByteArray &all, const QString &path) {
     std::vector<NumericCode> out;
     int start = 0;
     int lineNo = 0;

@@ -20,6 +20,8 @@ struct NumericCode {
 // Throws DataError naming the file when it is missing, or naming the line whose first three
 // characters are not blank and not a number.
 std::vector<NumericCode> readNumericCodeList(const QString &path);
+// The same over the file's bytes; `path` names it in messages.
+std::vector<NumericCode> parseNumericCodeList(const QByteArray &bytes, const QString &path);
 
 // Leaves the list in gCodeList / gCodeCount (the code column as the three characters).
 void storeCodeList(const std::vector<NumericCode> &list);

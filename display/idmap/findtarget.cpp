@@ -50,7 +50,10 @@ std::optional<Pixel> mapToScreen(double x, double y, double left, double top, do
 }
 
 std::vector<CityMark> readCityMarks(const QString &path, int congress) {
-    const QByteArray all = readWholeFile(path);
+    return parseCityMarks(readWholeFile(path), path, congress);
+}
+
+std::vector<CityMark> parseCityMarks(const QByteArray &all, const QString &path, int congress) {
     // Numbers separated by commas, blanks or line ends.
     std::vector<double> numbers;
     std::vector<CityMark> out;
@@ -67,7 +70,7 @@ std::vector<CityMark> readCityMarks(const QString &path, int congress) {
             ++j;
         bool ok = false;
         const double v = all.mid(i, j - i).toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(v)) // "nan" and "inf" read as numbers but are none
             throw DataError(QStringLiteral("Entry %1 of the file \"%2\" holds \"%3\", which is not a number.")
                                 .arg(entry + 1)
                                 .arg(path)
@@ -76,6 +79,12 @@ std::vector<CityMark> readCityMarks(const QString &path, int congress) {
         i = j;
         if (numbers.size() == 6) {
             ++entry;
+            // Congress numbers are 16-bit; anything else is damage, never an int of no value.
+            if (numbers[0] < 0 || numbers[0] > 32767)
+                throw DataError(QStringLiteral("Entry %1 of the file \"%2\" gives %3 as its Congress, which is no Congress number.")
+                                    .arg(entry)
+                                    .arg(path)
+                                    .arg(numbers[0]));
             const int c = static_cast<int>(numbers[0]);
             if (c > congress)
                 return out;

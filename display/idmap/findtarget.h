@@ -61,5 +61,7 @@ struct CityMark {
 // stops at the first entry of a later Congress). Throws DataError naming the file when it is
 // missing or an entry is not six numbers.
 std::vector<CityMark> readCityMarks(const QString &path, int congress);
+// The same over the file's bytes; `path` names it in messages.
+std::vector<CityMark> parseCityMarks(const QByteArray &bytes, const QString &path, int congress);
 
 } // namespace idmap

@@ -2,6 +2,7 @@
 
 #include "browse/selectionqueue.h"
 #include "codelist.h"
+#include "issuefile.h"
 #include "dataerror.h"
 #include "dataset.h"
 #include "globals.h"
@@ -100,10 +101,9 @@ HeaderResult loadRollCallHeader(int position) {
     if (h.twoIssueCodes) {
         int c1 = 0, c2 = 0;
         if (hasIssueFile) {
-            const RecordFile iss(issPath, 4);
-            const QByteArray slot = iss.record(h.rollCall);
-            c1 = static_cast<int16_t>(uint8_t(slot[0]) | (uint8_t(slot[1]) << 8));
-            c2 = static_cast<int16_t>(uint8_t(slot[2]) | (uint8_t(slot[3]) << 8));
+            const SenateIssueCodes iss = readSenateIssueCodes(RecordFile(issPath, kIssueRecordLength), h.rollCall);
+            c1 = iss.first;
+            c2 = iss.second;
         }
         if (rr.hasNew) {
             c1 = rr.issue1;

@@ -19,13 +19,17 @@ QString undefinedPartyMessage(const LegislatorRec &l, int record) {
 }
 
 namespace {
-const StateRec &stateOf(const PlotData &data, int code) {
-    if (code < 1 || code > static_cast<int>(data.states.size()))
-        throw DataError(QStringLiteral("The state code %1 is not a record of the file \"%2\" (%3 records).")
-                            .arg(code)
+// The state of legislator `record`: a code that "state.dat" does not hold is damage of the
+// legislator file.
+const StateRec &stateOf(const PlotData &data, const LegislatorRec &l, int record) {
+    if (l.stateCode < 1 || l.stateCode > static_cast<int>(data.states.size()))
+        throw DataError(QStringLiteral("Record %1 of the file \"%2\" is damaged: its state code %3 is not a record of \"%4\" (%5 records).")
+                            .arg(record)
+                            .arg(data.legislatorPath)
+                            .arg(l.stateCode)
                             .arg(data.statePath)
                             .arg(data.states.size()));
-    return data.states[static_cast<size_t>(code - 1)];
+    return data.states[static_cast<size_t>(l.stateCode - 1)];
 }
 
 const TokenRec &tokenOf(const PlotData &data, int index) {
@@ -86,7 +90,7 @@ PlotResult computePlot(const PlotData &data, const PlotSettings &st, const CutPa
             continue;
         }
         PlotRow row;
-        row.label = trimmedText(l.name) + ", " + stateOf(data, l.stateCode).abbrev;
+        row.label = trimmedText(l.name) + ", " + stateOf(data, l, i).abbrev;
         row.record = i;
         row.cls = cls;
         row.colour = colour;
@@ -119,20 +123,15 @@ PlotResult computePlot(const PlotData &data, const PlotSettings &st, const CutPa
 }
 
 namespace {
-std::vector<char> voteColumn(const VoteMatrix &m, int legislators, int rollCall) {
-    std::vector<char> v;
-    v.reserve(static_cast<size_t>(legislators));
-    for (int k = 1; k <= legislators; ++k)
-        v.push_back(m.vote(k, rollCall));
-    return v;
-}
-
+// Every record a 16-bit code can name (state codes, symbol indexes).
 template <class Rec, class Decode>
-std::vector<Rec> readAll(const QString &path, int length, Decode decode) {
+std::vector<Rec> readCoded(const QString &path, int length, Decode decode) {
     RecordFile f(path, length);
+    const int n = qMin(f.recordCount(), 32767);
+    f.requireRecords(n);
     std::vector<Rec> out;
-    out.reserve(static_cast<size_t>(f.recordCount()));
-    for (int i = 1; i <= f.recordCount(); ++i)
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i)
         out.push_back(f.read(i, decode));
     return out;
 }
@@ -142,23 +141,22 @@ PlotData readPlotData(const PlotRequest &rq) {
     PlotData d;
     d.legislatorPath = dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".lcr"));
     d.legislators = dataset::readLegislators(rq.congress, rq.isHouse, rq.legislatorCount, rq.useNewData);
-    const VoteMatrix votes(dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".vot")),
-                           rq.legislatorCount, rq.rollCallCount);
-    d.votes = voteColumn(votes, rq.legislatorCount, rq.rollCall);
+    const VoteMatrix votes = dataset::openVoteMatrix(rq.congress, rq.isHouse, rq.legislatorCount, rq.rollCallCount);
+    d.votes = votes.rollCallVotes(rq.rollCall);
     d.statePath = dataset::mainFile(QStringLiteral("state.dat"));
-    d.states = readAll<StateRec>(d.statePath, records::kStateLength, records::decodeState);
+    d.states = readCoded<StateRec>(d.statePath, records::kStateLength, records::decodeState);
     d.tokenPath = dataset::mainFile(QStringLiteral("token.dat"));
-    d.tokens = readAll<TokenRec>(d.tokenPath, records::kTokenLength, records::decodeToken);
+    d.tokens = readCoded<TokenRec>(d.tokenPath, records::kTokenLength, records::decodeToken);
 
     if (rq.crossTab) {
         if (!rq.partnerOtherCongress) {
-            d.partnerVotes = voteColumn(votes, rq.legislatorCount, rq.partnerRollCall);
+            d.partnerVotes = votes.rollCallVotes(rq.partnerRollCall);
         } else {
             const auto partners = dataset::readLegislators(rq.partnerCongress, rq.isHouse,
                                                            rq.partnerLegislatorCount, rq.useNewData);
-            const VoteMatrix pv(dataset::congressFile(rq.partnerCongress, rq.isHouse, QStringLiteral(".vot")),
-                                rq.partnerLegislatorCount, rq.partnerRollCallCount);
-            d.partnerVotes = voteColumn(pv, rq.partnerLegislatorCount, rq.partnerRollCall);
+            d.partnerVotes = dataset::openVoteMatrix(rq.partnerCongress, rq.isHouse, rq.partnerLegislatorCount,
+                                                     rq.partnerRollCallCount)
+                                 .rollCallVotes(rq.partnerRollCall);
             d.partnerIndex = PartnerIndex(partners);
         }
     }

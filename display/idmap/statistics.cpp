@@ -70,11 +70,8 @@ RollCallStatistics readStatistics(int congress, bool isHouse, int legislatorCoun
                                   bool useNewData, Progress &progress) {
     const auto legislators = dataset::readLegislators(congress, isHouse, legislatorCount, useNewData);
     const QString votePath = dataset::congressFile(congress, isHouse, QStringLiteral(".vot"));
-    const VoteMatrix matrix(votePath, legislatorCount, rollCallCount);
-    std::vector<char> votes;
-    votes.reserve(static_cast<size_t>(legislatorCount));
-    for (int k = 1; k <= legislatorCount; ++k)
-        votes.push_back(matrix.vote(k, rollCall));
+    const std::vector<char> votes =
+        dataset::openVoteMatrix(congress, isHouse, legislatorCount, rollCallCount).rollCallVotes(rollCall);
     const auto parties = dataset::readParties(100);
     return computeStatistics(legislators, votes, parties, congress, rollCall, votePath, progress);
 }

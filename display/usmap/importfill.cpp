@@ -40,8 +40,7 @@ ImportMarks readImportMarks(bool wanted, int highlighted, const MapVotes &shown)
                                QStringLiteral("displaying imported data"));
         return m;
     }
-    m.votes.emplace(dataset::congressFile(shown.congress, true, QStringLiteral(".vot")), shown.house.legislators,
-                    shown.house.rollCalls);
+    m.votes.emplace(dataset::openVoteMatrix(shown.congress, true, shown.house.legislators, shown.house.rollCalls));
     return m;
 }
 

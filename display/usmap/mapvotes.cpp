@@ -202,8 +202,7 @@ MapVoteData readMapVoteData(const MapVoteRequest &rq) {
     d.legislatorPath = dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".lcr"));
     checkHouseSize(rq.house.legislators, d.legislatorPath, rq.isHouse);
     d.legislators = dataset::readLegislators(rq.congress, rq.isHouse, rq.house.legislators, rq.useNewData);
-    const VoteMatrix votes(dataset::congressFile(rq.congress, rq.isHouse, QStringLiteral(".vot")),
-                           rq.house.legislators, rq.house.rollCalls);
+    const VoteMatrix votes = dataset::openVoteMatrix(rq.congress, rq.isHouse, rq.house.legislators, rq.house.rollCalls);
     d.votes = voteColumn(votes, rq.rollCall);
 
     d.statePath = dataset::mainFile(QStringLiteral("state.dat"));
@@ -219,8 +218,8 @@ MapVoteData readMapVoteData(const MapVoteRequest &rq) {
         } else {
             const auto partners =
                 dataset::readLegislators(rq.partnerCongress, true, rq.partnerHouse.legislators, rq.useNewData);
-            const VoteMatrix pv(dataset::congressFile(rq.partnerCongress, true, QStringLiteral(".vot")),
-                                rq.partnerHouse.legislators, rq.partnerHouse.rollCalls);
+            const VoteMatrix pv = dataset::openVoteMatrix(rq.partnerCongress, true, rq.partnerHouse.legislators,
+                                                          rq.partnerHouse.rollCalls);
             d.partnerVotes = voteColumn(pv, rq.partnerRollCall);
             d.partnerIndex = idmap::PartnerIndex(partners);
         }

@@ -90,7 +90,8 @@ TEST(TrackingRun, RecordNumbersStayWithTheLinesAfterANewSearch) {
     PartyRec party;
     party.code = 100;
     party.name = "Party";
-    testsupport::writeFile(gMainDir + "party.dat", records::encode(party));
+    // "party.dat" holds its 100 records, the unused ones blank, as the data set's does.
+    testsupport::writeFile(gMainDir + "party.dat", records::encode(party) + records::encode(PartyRec()).repeated(99));
     const tracking::Result built = tracking::Build({102, 103}, true, false);
     ASSERT_EQ(built.rows.size(), 5u);
     Sheet s;

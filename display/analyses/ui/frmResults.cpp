@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "wholefile.h"
 
+#include "core/ui/printjob.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
@@ -167,7 +168,8 @@ bool frmResults::PrintOn(QPagedPaintDevice &device) {
     wait->resize(wait->width(), height + Twips(1000));
     wait->showAndRepaint();
     QString error;
-    {
+    PdfPrintGuard pdf(device); // outlives the painter of the report printer
+    if (pdf.ready(&error)) {
         WaitProgress progress;
         ReportPagePrinter printer(device);
         try {
@@ -178,6 +180,9 @@ bool frmResults::PrintOn(QPagedPaintDevice &device) {
             error = QString::fromLocal8Bit(e.what());
         }
     }
+    // The report has ended the job when it returned.
+    if (error.isEmpty())
+        pdf.commit(true, &error);
     HideWait();
     if (FormLoaded<frmWait>())
         Form<frmWait>()->resize(Form<frmWait>()->width(), height);

@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "wholefile.h"
 
+#include "core/ui/printjob.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
@@ -152,7 +153,8 @@ bool frmTrackRes::PrintOn(QPagedPaintDevice &device) {
     wait->resize(wait->width(), height + Twips(900));
     wait->showAndRepaint();
     QString error;
-    {
+    PdfPrintGuard pdf(device); // outlives the painter of the report printer
+    if (pdf.ready(&error)) {
         WaitProgress progress;
         ReportPagePrinter printer(device);
         try {
@@ -163,6 +165,9 @@ bool frmTrackRes::PrintOn(QPagedPaintDevice &device) {
             error = QString::fromLocal8Bit(e.what());
         }
     }
+    // The report has ended the job when it returned.
+    if (error.isEmpty())
+        pdf.commit(true, &error);
     HideWait();
     if (FormLoaded<frmWait>())
         Form<frmWait>()->resize(Form<frmWait>()->width(), height);

@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "core/ui/help.h"
 #include "core/ui/outputcommands.h"
+#include "core/ui/printjob.h"
 #include "core/ui/windowregistry.h"
 #include "globals.h"
 #include "messages.h"
@@ -180,15 +181,26 @@ void frmInfo::PrintInfo() {
     printOn(ProgramPrinter());
 }
 
-void frmInfo::printOn(QPrinter &printer) {
-    try {
-        const std::vector<QByteArray> lines = inforeport::PrintLines(m_report);
-        PagedLinePrinter out(printer);
-        out.setFont(printout::rowFont()); // Courier New 10
-        for (const QByteArray &line : lines)
-            out.printLine(codepage::toUnicode(line));
-        out.endJob();
-    } catch (const DataError &e) {
-        ShowError(ErrorWhile(e.message(), QStringLiteral("printing roll call information")));
+bool frmInfo::printOn(QPrinter &printer) {
+    PdfPrintGuard pdf(printer); // outlives the painter of the line printer
+    QString why;
+    bool printed = pdf.ready(&why);
+    if (printed) {
+        try {
+            const std::vector<QByteArray> lines = inforeport::PrintLines(m_report);
+            PagedLinePrinter out(printer);
+            out.setFont(printout::rowFont()); // Courier New 10
+            for (const QByteArray &line : lines)
+                out.printLine(codepage::toUnicode(line));
+            out.endJob();
+        } catch (const DataError &e) {
+            printed = false;
+            why = e.message();
+        }
     }
+    if (printed && !pdf.commit(true, &why))
+        printed = false;
+    if (!printed)
+        ShowError(ErrorWhile(why, QStringLiteral("printing roll call information")));
+    return printed;
 }

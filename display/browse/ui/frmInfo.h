@@ -46,7 +46,7 @@ public:
     bool ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int congress);
     void PrintInfo();
     // The printout on a printer set up by the caller (the print dialog's or a PDF file).
-    void printOn(QPrinter &printer);
+    bool printOn(QPrinter &printer);
     // The report as its file holds it.
     QByteArray reportBytes() const;
 

@@ -114,9 +114,9 @@ TEST(TallyCheck, CountsOnlyOnesAndSixes) {
     c.isHouse = false;
     c.apply();
     // 4 senators x 3 roll calls. Roll call 1: all "2"/"5" -> 0-0, recorded 2-2: reported.
-    // Roll call 2: "2"/"5" again but recorded 0-0: agrees. Roll call 3: "1","6","0","x" -> 1-1.
+    // Roll call 2: "2"/"5" again but recorded 0-0: agrees. Roll call 3: "1","6","0","9" -> 1-1.
     c.sizes({{4, 3}});
-    c.congress(1, {rollCall(2, 2), rollCall(0, 0), rollCall(1, 1)}, "221" "556" "220" "55x");
+    c.congress(1, {rollCall(2, 2), rollCall(0, 0), rollCall(1, 1)}, "221" "556" "220" "559");
     devchecks::TallyCheckOptions o;
     o.lastCongress = 1;
     o.clockMs = clockOf({0, 0});
@@ -130,6 +130,25 @@ TEST(TallyCheck, CountsOnlyOnesAndSixes) {
         "Time elapsed: 0 seconds to match roll call vote tallies.\r\n";
     EXPECT_EQ(report, golden);
     EXPECT_EQ(devchecks::reportPath(false), c.root() + "senate/smatch.txt");
+}
+
+TEST(TallyCheck, AVoteThatIsNotADigitIsReportedNotCounted) {
+    ResetSharedState();
+    Chamber c;
+    c.isHouse = false;
+    c.apply();
+    c.sizes({{4, 3}});
+    c.congress(1, {rollCall(2, 2), rollCall(0, 0), rollCall(1, 1)}, "221" "556" "220" "55x");
+    devchecks::TallyCheckOptions o;
+    o.lastCongress = 1;
+    o.clockMs = clockOf({0, 0});
+    devchecks::TallyCheckSummary s;
+    const QList<QByteArray> lines = devchecks::buildTallyReport(false, &s, o).split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "Not checked! Senate #1: The vote of legislator 4 on roll call 3 in the file \"" +
+                            QFile::encodeName(c.root() + "senate/1s.vot") + "\" is not a digit (byte 120).\r");
+    EXPECT_EQ(s.notChecked, 1);
+    EXPECT_EQ(s.mismatches, 0);
 }
 
 TEST(TallyCheck, MissingFilesAreReportedNotCreated) {

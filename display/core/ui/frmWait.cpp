@@ -119,6 +119,15 @@ void HideWait() {
         QApplication::restoreOverrideCursor();
 }
 
+WaitProgress::WaitProgress(int intervalMs) : m_interval(intervalMs) {}
+
+bool WaitProgress::due(QElapsedTimer &clock, int intervalMs) {
+    if (clock.isValid() && clock.elapsed() < intervalMs)
+        return false;
+    clock.start();
+    return true;
+}
+
 void WaitProgress::setCaption(const QString &text) {
     frmWait *w = Form<frmWait>();
     w->pnlInfo->setText(text);
@@ -126,22 +135,38 @@ void WaitProgress::setCaption(const QString &text) {
         w->showAndRepaint();
 }
 
-// The panels paint at once: the listing and the export do not let the event queue run.
-void WaitProgress::setFigure(const QString &text) {
+// The panels paint themselves: the listing and the export do not let the event queue run.
+void WaitProgress::showValues() {
     frmWait *w = Form<frmWait>();
-    w->pnlNum->setText(text);
-    if (w->isVisible())
+    if (m_figureSet)
+        w->pnlNum->setText(m_figure);
+    if (m_percentSet)
+        w->setPercent(m_percent);
+    if (w->isVisible()) {
         w->pnlNum->repaint();
+        w->pnlWait->repaint();
+    }
+}
+
+void WaitProgress::setFigure(const QString &text) {
+    m_figure = text;
+    m_figureSet = true;
+    if (due(m_sincePaint, m_interval))
+        showValues();
 }
 
 void WaitProgress::setPercent(double percent) {
-    frmWait *w = Form<frmWait>();
-    w->setPercent(percent);
-    if (w->isVisible())
-        w->pnlWait->repaint();
+    m_percent = percent;
+    m_percentSet = true;
+    if (due(m_sincePaint, m_interval))
+        showValues();
 }
 
 void WaitProgress::yield() {
+    if (!due(m_sinceEvents, m_interval))
+        return;
+    showValues();
+    m_sincePaint.start();
     Form<frmWait>()->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

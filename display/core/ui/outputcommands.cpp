@@ -1,5 +1,7 @@
 #include "outputcommands.h"
 
+#include "printjob.h"
+
 #include "dataerror.h"
 #include "dialogs.h"
 #include "frmWait.h"
@@ -16,6 +18,8 @@
 #include <QPrinter>
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 // What went wrong, as the error boxes name it.
@@ -68,10 +72,44 @@ QFont qtFont(const PrintFont &f) {
 }
 } // namespace
 
+namespace {
+QPrinter *&programPrinter() {
+    static QPrinter *printer = nullptr;
+    return printer;
+}
+} // namespace
+
 QPrinter &ProgramPrinter() {
     // Made on first use (it needs the application) and kept for the run.
-    static QPrinter *printer = new QPrinter(QPrinter::HighResolution);
+    QPrinter *&printer = programPrinter();
+    if (!printer)
+        printer = new QPrinter(QPrinter::HighResolution);
     return *printer;
+}
+
+void RenewProgramPrinter() {
+    const QPrinter &old = ProgramPrinter();
+    auto *fresh = new QPrinter(QPrinter::HighResolution);
+    fresh->setOutputFormat(old.outputFormat());
+    if (old.outputFormat() == QPrinter::NativeFormat)
+        fresh->setPrinterName(old.printerName());
+    fresh->setOutputFileName(old.outputFileName());
+    fresh->setPageLayout(old.pageLayout());
+    fresh->setCopyCount(old.copyCount());
+    fresh->setCollateCopies(old.collateCopies());
+    fresh->setDuplex(old.duplex());
+    fresh->setColorMode(old.colorMode());
+    fresh->setPageOrder(old.pageOrder());
+    fresh->setPrintRange(old.printRange());
+    fresh->setFromTo(old.fromPage(), old.toPage());
+    fresh->setDocName(old.docName());
+    fresh->setCreator(old.creator());
+    fresh->setFullPage(old.fullPage());
+    fresh->setResolution(old.resolution());
+    // Kept, not deleted: a command may still hold a reference to it.
+    static std::vector<std::unique_ptr<QPrinter>> retired;
+    retired.emplace_back(programPrinter());
+    programPrinter() = fresh;
 }
 
 struct PagedLinePrinter::State {
@@ -167,9 +205,10 @@ bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCoun
     frmWait *wait = Form<frmWait>();
     const int height = wait->height();
     wait->resize(wait->width(), height + 60); // room for the printing caption
-    bool printed = true;
     QString error;
-    {
+    PdfPrintGuard pdf(device); // outlives the painter of the line printer
+    bool printed = pdf.ready(&error);
+    if (printed) {
         WaitProgress progress;
         PagedLinePrinter printer(device);
         try {
@@ -179,6 +218,9 @@ bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCoun
             error = whatOf(e);
         }
     }
+    // endJob() has ended the painter when PrintRollCall returned.
+    if (printed && !pdf.commit(true, &error))
+        printed = false;
     HideWait();
     if (FormLoaded<frmWait>())
         Form<frmWait>()->resize(Form<frmWait>()->width(), height);

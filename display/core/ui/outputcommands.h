@@ -23,6 +23,10 @@ class QWidget;
 // The program's single printer. Every print dialog sets it up (dialogs::AskPrint(owner,
 // ProgramPrinter())); the geographic map's showPrintDialog() does the same.
 QPrinter &ProgramPrinter();
+// Gives the program a new printer with the settings of the current one (after a failed print to
+// a PDF file, whose engine writes nothing more). The old printer stays valid until the program
+// ends, so a caller still holding it is safe; the next ProgramPrinter() returns the new one.
+void RenewProgramPrinter();
 
 // SaveDisplay with the wait window. Picture mode goes to the geographic map's export (the
 // geographic map not available: the message of neighbours::NotAvailable). Returns true when the

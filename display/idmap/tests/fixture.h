@@ -87,6 +87,8 @@ public:
             r.name = name;
             p.push_back(r);
         }
+        // The file holds its 100 records, the unused ones blank, as the data set's does.
+        p.resize(qMax<size_t>(p.size(), 100));
         write(gMainDir + "party.dat", testsupport::encodeAll(p));
     }
     // houses.dat / senates.dat with the given sizes at record = Congress (others zero).

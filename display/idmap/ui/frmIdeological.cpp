@@ -16,6 +16,7 @@
 #include "navigation.h"
 #include "pacedprogress.h"
 #include "plotclasses.h"
+#include "prefs.h"
 
 #include "browse/ui/frmInfo.h"
 #include "browse/ui/frmJump.h"
@@ -27,6 +28,7 @@
 #include "core/ui/help.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/outputcommands.h"
+#include "core/ui/printjob.h"
 #include "core/ui/windowregistry.h"
 
 #include <QCloseEvent>
@@ -416,14 +418,22 @@ bool frmIdeological::reporting(F step) {
         HideWait();
         ShowError(e.message());
     } catch (const DataError &e) {
-        HideWait();
-        ShowError(ErrorWhile(e.message(), QStringLiteral("drawing the Ideological map")));
+        failedDrawing(e.message());
     } catch (const std::exception &e) {
-        HideWait();
-        ShowError(ErrorWhile(QString::fromLocal8Bit(e.what()), QStringLiteral("drawing the Ideological map")));
+        failedDrawing(QString::fromLocal8Bit(e.what()));
     }
     mDrawing = false;
     return false;
+}
+
+void frmIdeological::failedDrawing(const QString &why) {
+    // A drawing that stopped part-way shows part of a roll call (its header and line, some of
+    // its legislators or none): the map goes, as Done would close it, and no figure of it stays
+    // on the screen behind the message.
+    HideWait();
+    hide();
+    ShowError(ErrorWhile(why, QStringLiteral("drawing the Ideological map")));
+    QTimer::singleShot(0, this, [this] { CloseIdMap(); });
 }
 
 void frmIdeological::LoadRollCallHeader() { showHeader(loadRollCallHeader(gCurSel)); }
@@ -469,6 +479,10 @@ void frmIdeological::SetIdMapCaption() {
 }
 
 void frmIdeological::SetupIdMap() {
+    using prefs::Colour;
+    prefs::requirePaletteColours(gPrefs, {Colour::Yea, Colour::Nay, Colour::NotAvailable});
+    if (gCrossTabMode)
+        prefs::requirePaletteColours(gPrefs, {Colour::YeaNay, Colour::NayYea, Colour::NoMatch});
     mDrawing = true;
     if (!isVisible())
         show(); // the layout needs the window's real size
@@ -773,7 +787,8 @@ void frmIdeological::picId_MouseDown(Qt::MouseButton, double x, double y) {
     QString state;
     try {
         const dataset::StateTable states;
-        state = decode(trimmedText(states.state(found->stateCode).name));
+        const int record = static_cast<int>(found - m_data.legislators.data()) + 1;
+        state = decode(trimmedText(states.stateOf(*found, m_data.legislatorPath, record).name));
     } catch (const DataError &e) {
         ShowError(ErrorWhile(e.message(), QStringLiteral("finding the legislator")));
         return;
@@ -911,16 +926,25 @@ bool frmIdeological::PrintMapOn(QPagedPaintDevice &device) {
     IdToolbar->hide();
     const QPixmap shot = grab();
     IdToolbar->show(); // also when printing fails
+    const QString activity = QStringLiteral("printing the Ideological map");
+    PdfPrintGuard pdf(device);
+    QString why;
+    if (!pdf.ready(&why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
     QPainter p;
     if (!p.begin(&device)) {
-        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"),
-                             QStringLiteral("printing the Ideological map")));
+        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), activity));
         return false;
     }
     const QRect page = p.viewport();
     const QSize fitted = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
     p.drawPixmap(QRect(page.topLeft(), fitted), shot);
-    p.end();
+    if (!pdf.commit(p.end(), &why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
     return true;
 }
 

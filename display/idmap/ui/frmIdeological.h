@@ -132,6 +132,7 @@ private:
     // Runs a drawing step; reports its failure and returns false.
     template <class F>
     bool reporting(F step);
+    void failedDrawing(const QString &why);
     void afterDrawing();
 
     idmap::HeaderResult m_header;

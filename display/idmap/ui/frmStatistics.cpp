@@ -13,6 +13,7 @@
 #include "core/ui/frmWait.h"
 #include "core/ui/help.h"
 #include "core/ui/outputcommands.h"
+#include "core/ui/printjob.h"
 #include "core/ui/windowregistry.h"
 
 #include <QFrame>
@@ -219,6 +220,13 @@ bool frmStatistics::PrintOn(QPagedPaintDevice &device) {
     frmWait *w = Form<frmWait>();
     w->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
     w->showAndRepaint();
+    PdfPrintGuard pdf(device);
+    QString why;
+    if (!pdf.ready(&why)) {
+        HideWait();
+        ShowError(ErrorWhile(why, QStringLiteral("printing")));
+        return false;
+    }
     QPainter p;
     if (!p.begin(&device)) {
         HideWait();
@@ -245,8 +253,12 @@ bool frmStatistics::PrintOn(QPagedPaintDevice &device) {
             p.drawText(QPointF((piece.column - 1) * cell, y + fm.ascent()), codepage::toUnicode(piece.text));
         y += fm.lineSpacing();
     }
-    p.end();
+    const bool ended = p.end();
     HideWait();
+    if (!pdf.commit(ended, &why)) {
+        ShowError(ErrorWhile(why, QStringLiteral("printing")));
+        return false;
+    }
     return true;
 }
 

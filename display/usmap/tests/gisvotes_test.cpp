@@ -162,7 +162,7 @@ TEST_F(GisData, MissingShortAndOversizedFilesAreNamed) {
     write("main/state list.dat", stateListBytes().left(49 * kStateListLength + 10));
     EXPECT_EQ(messageOf([] { loadGisVotes(1, false, colours()); }),
               "The file \"" + set.path("main/state list.dat") +
-                  "\" holds 49 records of 33 bytes, fewer than the 50 expected.");
+                  "\" holds 49 records of 33 bytes, fewer than the 50 it should: record 50 is cut short.");
     QFile::remove(set.path("main/state list.dat"));
     EXPECT_EQ(messageOf([] { loadGisVotes(1, false, colours()); }),
               "The file \"" + set.path("main/state list.dat") + "\" is missing.");
@@ -171,7 +171,8 @@ TEST_F(GisData, MissingShortAndOversizedFilesAreNamed) {
     write("senate/104s.vot", "11" "45" "19" "20" "0");
     EXPECT_EQ(messageOf([] { loadGisVotes(1, false, colours()); }),
               "The vote file \"" + set.path("senate/104s.vot") +
-                  "\" holds 9 bytes, fewer than the 5 legislators x 2 roll calls = 10 it should.");
+                  "\" holds 9 bytes, not the 5 legislators x 2 roll calls = 10 that record 104 of \"" +
+                  set.path("main/senates.dat") + "\" gives.");
     QFile::remove(set.path("senate/104s.vot"));
     EXPECT_EQ(messageOf([] { loadGisVotes(1, false, colours()); }),
               "The file \"" + set.path("senate/104s.vot") + "\" is missing.");
@@ -179,7 +180,8 @@ TEST_F(GisData, MissingShortAndOversizedFilesAreNamed) {
     const QByteArray legislators = testsupport::readFile(set.path("house/104.lcr"));
     write("house/104.lcr", legislators.left(39 * records::kLegislatorLength));
     EXPECT_EQ(messageOf([] { loadGisVotes(2, true, colours()); }),
-              "The file \"" + set.path("house/104.lcr") + "\" holds 39 records of 50 bytes, fewer than the 40 expected.");
+              "The file \"" + set.path("house/104.lcr") + "\" holds 39 records of 50 bytes, fewer than the 40 that record 104 of \"" +
+                  set.path("main/houses.dat") + "\" gives: record 40 is missing.");
     QFile::remove(set.path("house/104.lcr"));
     EXPECT_EQ(messageOf([] { loadGisVotes(2, true, colours()); }),
               "The file \"" + set.path("house/104.lcr") + "\" is missing.");

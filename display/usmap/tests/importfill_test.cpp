@@ -176,6 +176,6 @@ TEST(GetVoteCode, DigitOfTheMemberOnTheRollCall) {
     EXPECT_EQ(GetVoteCode(m, 1, 1), 0);
     EXPECT_EQ(GetVoteCode(m, 1, 2), 1);
     EXPECT_EQ(GetVoteCode(m, 5, 2), 9);
-    EXPECT_EQ(GetVoteCode(m, 6, 1), -1);
+    EXPECT_THROW(GetVoteCode(m, 6, 1), DataError); // a byte that is no digit is refused, as by every reader
     EXPECT_THROW(GetVoteCode(m, 7, 1), DataError);
 }

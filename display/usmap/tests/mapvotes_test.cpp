@@ -274,7 +274,8 @@ TEST_F(LoadedHouses, BadQueuesAndFilesAreRefusedBeforeAnythingIsWritten) {
                   LoadRollCallVotes(1, colours(), p);
               }),
               "The vote file \"" + set.path("house/1.vot") +
-                  "\" holds 9 bytes, fewer than the 4 legislators x 3 roll calls = 12 it should.");
+                  "\" holds 9 bytes, not the 4 legislators x 3 roll calls = 12 that record 1 of \"" +
+                  set.path("main/houses.dat") + "\" gives.");
     EXPECT_EQ(gPlottedCount, 0);
     gSelCount = 0;
     EXPECT_EQ(messageOf([] { mapVoteRequest(1); }), "You must select at least one roll call to view.");

@@ -252,6 +252,21 @@ TEST(RatingResults, APdfPrintoutWithAStaleCancelFlagPrintsEveryLine) {
     const ratings::Legislator &last = run.legislators.back();
     EXPECT_EQ(printed.last(), codepage::toUnicode(last.name + " " + ratings::ratingText(last)).simplified());
     EXPECT_EQ(printed.size(), 1 + 1 + 2 + 3 + 2 + 60); // title, Congress, headings and dashes, lines
+
+    // A full disk: the print error names the file, and the PDF printed before keeps its bytes.
+    const QByteArray before = testsupport::readFile(pdf);
+    s.sink.messages.clear();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const testsupport::FileSizeLimit full(2048);
+        EXPECT_FALSE(r->PrintOn(printer));
+    }
+    ASSERT_EQ(s.sink.messages.size(), 1u);
+    EXPECT_TRUE(s.sink.messages[0].text.contains(pdf)) << s.sink.messages[0].text.toStdString();
+    EXPECT_TRUE(s.sink.messages[0].text.endsWith(") has occurred while printing."));
+    EXPECT_EQ(testsupport::readFile(pdf), before);
 }
 
 TEST(RatingResults, DoneAndEscCloseTheResultsOnly) {

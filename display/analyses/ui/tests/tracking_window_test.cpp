@@ -229,6 +229,21 @@ TEST(TrackingResults, APdfPrintoutWithAStaleCancelFlagPrintsEveryLine) {
     EXPECT_EQ(printed.last(), r->lstTrackRes->text(r->lstTrackRes->count() - 1).simplified());
     // title, Congress, two headings with dashes, three legislators, 24 votes (separators are blank)
     EXPECT_EQ(printed.size(), 1 + 1 + 4 + 3 + 24);
+
+    // A full disk: the print error names the file, and the PDF printed before keeps its bytes.
+    const QByteArray before = testsupport::readFile(pdf);
+    s.sink.messages.clear();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const testsupport::FileSizeLimit full(2048);
+        EXPECT_FALSE(r->PrintOn(printer));
+    }
+    ASSERT_EQ(s.sink.messages.size(), 1u);
+    EXPECT_TRUE(s.sink.messages[0].text.contains(pdf)) << s.sink.messages[0].text.toStdString();
+    EXPECT_TRUE(s.sink.messages[0].text.endsWith(") has occurred while printing."));
+    EXPECT_EQ(testsupport::readFile(pdf), before);
 }
 
 TEST(TrackingResults, EnterAndEscPressDoneAndTheCompactLayout) {

@@ -20,6 +20,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 using testsupport::RecordingSink;
 
 TEST(WaitWindow, ShowAndHide) {
@@ -49,7 +52,7 @@ TEST(WaitWindow, ShowAndHide) {
 TEST(WaitWindow, AsTheProgressOfALibraryOperation) {
     UnloadForm<frmWait>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    WaitProgress progress;
+    WaitProgress progress(0); // every value shown at once
     progress.setCaption("Saving, please wait...");
     frmWait *w = Form<frmWait>();
     EXPECT_TRUE(w->isVisible()) << "the caption shows the window";
@@ -65,6 +68,35 @@ TEST(WaitWindow, AsTheProgressOfALibraryOperation) {
     gCancelRequested = true;
     EXPECT_TRUE(progress.cancelled());
     gCancelRequested = false;
+    HideWait();
+}
+
+TEST(WaitWindow, PaintsAndRunsTheEventQueueAtMostOncePerInterval) {
+    using namespace std::chrono_literals;
+    WaitProgress progress(300);
+    progress.setCaption("Searching, please wait...");
+    frmWait *w = Form<frmWait>();
+    progress.setFigure("1");
+    progress.setPercent(10);
+    EXPECT_EQ(w->pnlNum->text(), "1") << "the first figure is shown at once";
+    progress.setFigure("2");
+    progress.setPercent(20);
+    EXPECT_EQ(w->pnlNum->text(), "1") << "not again within the interval";
+    EXPECT_EQ(w->pnlWait->value(), 0) << "nor the percentage set after it";
+
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    progress.yield();
+    EXPECT_EQ(ran, 1) << "the first yield runs the queue";
+    EXPECT_EQ(w->pnlNum->text(), "2") << "and shows the values set meanwhile";
+    EXPECT_EQ(w->pnlWait->value(), 20);
+    QTimer::singleShot(0, [&] { ++ran; });
+    for (int i = 0; i < 1000; ++i)
+        progress.yield();
+    EXPECT_EQ(ran, 1) << "a thousand yields within the interval run it no more";
+    std::this_thread::sleep_for(350ms);
+    progress.yield();
+    EXPECT_EQ(ran, 2) << "once the interval has passed";
     HideWait();
 }
 
