@@ -26,6 +26,7 @@ MessageSink &messageSink() { return *current; }
 
 void ShowError(const QString &text) { current->error(text); }
 void ShowMessage(const QString &title, const QString &text) { current->message(title, text); }
+void ShowCritical(const QString &title, const QString &text) { current->critical(title, text); }
 void ShowSavedMessage(const QString &fileName) {
     ShowMessage(QString::fromLatin1(messages::kOutputTitle),
                 QStringLiteral("Output operation was successful. ") + QChar(13) + QStringLiteral("File saved as ") + fileName);

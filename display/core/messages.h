@@ -9,6 +9,8 @@ public:
     virtual ~MessageSink() = default;
     virtual void error(const QString &text) = 0;                          // beep + "Tallyscope Error"
     virtual void message(const QString &title, const QString &text) = 0; // OK box, no icon
+    // OK box with the critical icon; sinks that show no icons take it as a message.
+    virtual void critical(const QString &title, const QString &text) { message(title, text); }
     virtual bool confirm(const QString &title, const QString &text) = 0; // OK / Cancel, question icon
     enum class Answer { Yes, No, Cancel };
     // Yes / No / Cancel, question icon. Sinks that do not ask answer Cancel (nothing is lost).
@@ -26,6 +28,7 @@ MessageSink &messageSink();
 
 void ShowError(const QString &text);
 void ShowMessage(const QString &title, const QString &text);
+void ShowCritical(const QString &title, const QString &text);
 void ShowSavedMessage(const QString &fileName);
 // A Yes / No / Cancel question titled "Tallyscope for Windows".
 MessageSink::Answer AskYesNoCancel(const QString &text);

@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "globals.h"
 #include "idmap/header.h"
+#include "oledate.h"
 #include "textformat.h"
 
 #include <QFileInfo>
@@ -34,6 +35,34 @@ QByteArray rollCallLine(const QueueEntry &e, int queueLength) {
     return "House #" + QByteArray::number(e.congress) + " Roll Call #" + QByteArray::number(e.rollCall) + "  " +
            text::shortDate(e.date) + "  (" + QByteArray::number(e.position) + "/" + QByteArray::number(queueLength) +
            ")";
+}
+
+namespace {
+QByteArray positionText(const QueueEntry &e, int queueLength) {
+    return "  (" + QByteArray::number(e.position) + "/" + QByteArray::number(queueLength) + ")";
+}
+
+// "m/d/yy": month and day without leading zeros, the year's last two digits.
+QByteArray twoDigitYearDate(const Cell &date) {
+    if (date.isText() || date.isEmpty() || date.tag() == Cell::Tag::Null)
+        return text::shortDate(date);
+    const QDate d = oledate::toDate(date.number());
+    if (!d.isValid())
+        return QByteArray();
+    const int yy = ((d.year() % 100) + 100) % 100;
+    return QByteArray::number(d.month()) + '/' + QByteArray::number(d.day()) + '/' +
+           QByteArray::number(yy).rightJustified(2, '0');
+}
+} // namespace
+
+QByteArray gisInfoLine(const QueueEntry &e, int queueLength) {
+    return QByteArray::number(e.congress) + " Roll Call #" + QByteArray::number(e.rollCall) + "  " +
+           text::shortDate(e.date) + positionText(e, queueLength);
+}
+
+QByteArray gisComboLine(const QueueEntry &e, int queueLength, bool isHouse) {
+    return QByteArray(isHouse ? "H #" : "S #") + QByteArray::number(e.congress) + " RC #" +
+           QByteArray::number(e.rollCall) + "  " + twoDigitYearDate(e.date) + positionText(e, queueLength);
 }
 
 QString mapCaption(const CaptionSource &s) {

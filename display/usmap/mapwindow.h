@@ -40,6 +40,11 @@ QueueEntry queueEntry(int position);
 // "House #100 Roll Call #23  3/5/1987  (2/14)": two blanks before the date and before the
 // parenthesis, numbers without blanks.
 QByteArray rollCallLine(const QueueEntry &entry, int queueLength);
+// The GIS map's two roll-call lines: lblInfo "104 Roll Call #23  3/4/1995  (2/14)" and the
+// one item of cmbInfo "H #104 RC #23  3/4/95  (2/14)" ("S #" on the Senate map), the year in
+// two digits.
+QByteArray gisInfoLine(const QueueEntry &entry, int queueLength);
+QByteArray gisComboLine(const QueueEntry &entry, int queueLength, bool isHouse);
 
 // The window's caption: "US Map Display - " and the import title (with ", " and the
 // cross-tabulated roll call's description when the import window's Cross Tab box is checked)

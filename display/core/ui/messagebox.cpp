@@ -23,6 +23,11 @@ void BoxMessageSink::message(const QString &title, const QString &text) {
     box.exec();
 }
 
+void BoxMessageSink::critical(const QString &title, const QString &text) {
+    QMessageBox box(QMessageBox::Critical, title, forDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 bool BoxMessageSink::confirm(const QString &title, const QString &text) {
     return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;

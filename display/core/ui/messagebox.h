@@ -7,6 +7,7 @@ class BoxMessageSink : public MessageSink {
 public:
     void error(const QString &text) override;
     void message(const QString &title, const QString &text) override;
+    void critical(const QString &title, const QString &text) override;
     bool confirm(const QString &title, const QString &text) override;
     Answer ask(const QString &title, const QString &text) override;
 };

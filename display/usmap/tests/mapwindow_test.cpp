@@ -52,6 +52,30 @@ TEST(MapWindow, RollCallLineOfAHandMadeQueue) {
               QByteArray("House #100 Roll Call #114  4/14/1987  (14/14)"));
 }
 
+TEST(MapWindow, GisRollCallLinesWithFourAndTwoDigitYears) {
+    SharedState state;
+    const RollCallRow rows[] = {row(104, 23, QDate(1995, 3, 4)), row(104, 7, QDate(2005, 11, 30)),
+                                row(1, 2, QDate(1789, 12, 1))};
+    for (const RollCallRow &r : rows)
+        testsupport::appendToQueue(r);
+    struct Case {
+        int position;
+        bool isHouse;
+        const char *info;
+        const char *combo;
+    };
+    const Case cases[] = {
+        {1, true, "104 Roll Call #23  3/4/1995  (1/3)", "H #104 RC #23  3/4/95  (1/3)"},
+        {2, false, "104 Roll Call #7  11/30/2005  (2/3)", "S #104 RC #7  11/30/05  (2/3)"},
+        {3, false, "1 Roll Call #2  12/1/1789  (3/3)", "S #1 RC #2  12/1/89  (3/3)"},
+    };
+    for (const Case &c : cases) {
+        const usmap::QueueEntry e = usmap::queueEntry(c.position);
+        EXPECT_EQ(usmap::gisInfoLine(e, gSelCount), QByteArray(c.info));
+        EXPECT_EQ(usmap::gisComboLine(e, gSelCount, c.isHouse), QByteArray(c.combo));
+    }
+}
+
 TEST(MapWindow, QueueEntriesOutsideTheQueue) {
     SharedState state;
     try {

@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFrame>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -175,6 +177,7 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     mapUS = new MapControlWidget(central);
     mapUS->hide();
     connect(mapUS, &MapControlWidget::mouseDown, this, &frmUSMap::mapUS_MouseDown);
+    connect(mapUS, &MapControlWidget::mouseMove, this, &frmUSMap::mapUS_MouseMove);
 
     lblInfo = new QLabel(central);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -188,6 +191,22 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     lblInquire->setObjectName(QStringLiteral("lblInquire"));
     lblInquire->setFixedSize(9, 9);
     lblInquire->move(-20, -20);
+
+    tmrToolTip = new QTimer(this);
+    tmrToolTip->setObjectName(QStringLiteral("tmrToolTip"));
+    connect(tmrToolTip, &QTimer::timeout, this, &frmUSMap::tmrToolTip_Timer);
+    picToolTip = new QFrame(central);
+    picToolTip->setObjectName(QStringLiteral("picToolTip"));
+    picToolTip->setFrameShape(QFrame::Box);
+    picToolTip->setAutoFillBackground(true);
+    QPalette tipColours = picToolTip->palette();
+    tipColours.setColor(QPalette::Window, QColor(255, 255, 225));
+    tipColours.setColor(QPalette::WindowText, Qt::black);
+    picToolTip->setPalette(tipColours);
+    lblToolTip = new QLabel(picToolTip);
+    lblToolTip->setObjectName(QStringLiteral("lblToolTip"));
+    picToolTip->resize(Twips(1500), lblToolTip->sizeHint().height() + 2);
+    picToolTip->hide();
 
     buildMenus();
     buildToolbar();
@@ -475,11 +494,15 @@ void frmUSMap::Form_Load() {
         lblInfo->hide();
         cmbInfo->show();
         show();
-        if (!reporting([this] {
-                SetUpGISMap();
+        bool valid = false;
+        if (!reporting([this, &valid] {
+                valid = SetUpGISMap();
+                if (!valid)
+                    return; // the window closes
                 RenderGISVote();
                 EnableAttachmentMenus();
-            }))
+            }) ||
+            !valid)
             return;
     }
     SetMapCaption();
@@ -772,6 +795,9 @@ void frmUSMap::mnuInfo_Click() {
         if (!mGISMode && m_votes.congress == c->congress) {
             for (const idmap::NotShownRow &row : m_votes.notShown)
                 notShown.push_back(row.name);
+        } else if (mGISMode && mGisVotes.congress == c->congress) {
+            for (const idmap::NotShownRow &row : mGisVotes.notShown)
+                notShown.push_back(row.name);
         } else {
             notShown = usmap::membersWithoutCoordinates(c->congress, gIsHouse, c->legislators, gUseNewData);
         }
@@ -825,6 +851,8 @@ void frmUSMap::mnuFind_Click() {
             return;
         }
     }
+    if (mGISMode && mGisVotes.congress != 0)
+        usmap::publishGisVotes(mGisVotes); // the rows of the roll call coloured last
     const bool fresh = !FormLoaded<frmFind>();
     frmFind *f = Form<frmFind>();
     f->PassVar(mGISMode);

@@ -15,15 +15,19 @@
 
 #include "frmInquire.h"
 #include "MapControlWidget.h"
+#include "MapTip.h"
 #include "SelfDrawnMapWidget.h"
 
+#include "usmap/gisvotes.h"
 #include "usmap/importfill.h"
+#include "usmap/mapcontrolrenderers.h"
 #include "usmap/mapfill.h"
 #include "usmap/mapfiles.h"
 #include "usmap/mapraster.h"
 #include "usmap/mapvotes.h"
 #include "usmap/mapwindow.h"
 #include "usmap/stateselection.h"
+#include "usmap/statelist.h"
 #include "usmap/zoommode.h"
 
 #include "core/ui/neighbours.h"
@@ -36,9 +40,11 @@
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPagedPaintDevice;
+class QTimer;
 class QToolBar;
 
 class frmUSMap : public QMainWindow {
@@ -53,6 +59,10 @@ public:
     QLabel *lblInfo;
     QComboBox *cmbInfo;
     QLabel *lblInquire;
+    // The GIS map's tip (MapTip): its rest timer and the box with its label.
+    QTimer *tmrToolTip;
+    QFrame *picToolTip;
+    QLabel *lblToolTip;
 
     QMenu *mnuFile;
     QAction *mnuSave, *mnuSheet, *mnuPrint, *mnuPrintMap, *mnuExit;
@@ -78,8 +88,11 @@ public:
     void SetupButtons();
     void SetupUSMap();
     void OtherForms();
-    // The GIS map's set-up (frmUSMapGis.cpp).
-    void SetUpGISMap();
+    // The GIS map's procedures (frmUSMapGis.cpp). SetUpGISMap is false when the shape file is
+    // not a valid map: the window then closes, the rest of the program stays.
+    bool SetUpGISMap();
+    void ClearRenderers();
+    void LabelFeatures(const QString &field);
 
     // ---- What the window shows (tests, the benchmark and the neighbours read it) ----
     bool gisMode() const { return mGISMode; }
@@ -92,6 +105,13 @@ public:
     const usmap::FillResult &fill() const { return m_fill; }
     // The surface of the self-drawn map as the find window uses it (nullptr in GIS mode).
     neighbours::MapSurface *surface();
+    // The GIS map's layer search and shape flash as the find window uses them (nullptr when
+    // self-drawn).
+    neighbours::GisSearch *gisSearch();
+    // The GIS map as last coloured: the rows of its roll call, the group renderer, the layer.
+    const usmap::GisVotes &gisVotes() const { return mGisVotes; }
+    const std::shared_ptr<usmap::gis::GroupRenderer> &groupRenderer() const { return mGroupRenderer; }
+    const std::shared_ptr<usmap::gis::Layer> &gisLayer() const { return mLayer; }
 
     // Save As and Spreadsheet Output with the file name chosen; true when the file was written.
     bool SaveAs(const QString &fileName);
@@ -144,6 +164,8 @@ public slots:
     void Form_MouseMove(int button, int shift, double x, double y);
     // The map control's mouse, in its pixels.
     void mapUS_MouseDown(int button, int shift, double x, double y);
+    void mapUS_MouseMove(int button, int shift, double x, double y);
+    void tmrToolTip_Timer();
     // Done, and the close box.
     void Form_Unload();
 
@@ -167,6 +189,10 @@ private:
     void RedrawKeepingVotes(); // Redraw: SetupMapScale, the drawing, SetMapCaption
     // The GIS redraw (frmUSMapGis.cpp).
     void RenderGISVote();
+    void AddShapeLayer(const QString &path, bool &added);
+    MapTip &mapTip(); // created on first use
+    QString gisKeyField() const;   // "DISTRICT" or "STATE_FIPS"
+    QString gisLabelField() const; // "DISTRICT" or "STATE_NAME"
     // The import window's Cross Tab box (frmUSMapExtras.cpp).
     bool importCrossTabChecked() const;
     // The list window's highlighted queue line (from 0), -1 for none.
@@ -184,6 +210,7 @@ private:
     std::optional<usmap::CongressOfEntry> congressAtCurrent();
 
     class Surface;
+    class GisLayers;
 
     bool mGISMode = false;
     bool mLoading = false;
@@ -201,6 +228,16 @@ private:
     usmap::ZoomMode m_zoom;
     QByteArray mCrossTabDescription;
     std::unique_ptr<Surface> m_surface;
+    // The GIS map.
+    std::shared_ptr<usmap::gis::Layer> mLayer; // added once a window
+    bool mLayerIsHouse = true;
+    std::vector<usmap::StateListRec> mStateList;
+    std::shared_ptr<usmap::gis::GroupRenderer> mGroupRenderer;
+    std::shared_ptr<usmap::gis::ValueMapRenderer> mValueMapRenderer;
+    usmap::GisVotes mGisVotes;     // the roll call last coloured
+    std::vector<TokenRec> mTokens; // read with it
+    std::unique_ptr<MapTip> mMapTip;
+    std::shared_ptr<GisLayers> m_gisLayers; // shared: its type is complete only in frmUSMapGis.cpp
 };
 
 // The geographic map as the other windows reach it.

@@ -1,9 +1,12 @@
 #pragma once
 // What the window tests of the geographic map share: a small sample data set (Houses and
 // Senates 1, 100, 102 and 103) whose self-drawn Houses get a map of our own (a grid of one cell
-// per district, each member's first seed in the middle of his cell), a queue of roll calls in
+// per district, each member's first seed in the middle of his cell) and whose GIS maps are four
+// squares (gismapfixture.h), a queue of roll calls in
 // the shared state as the list window leaves it, the preferences of a fresh installation, a
 // message recorder and the geographic map registered as the other windows reach it.
+
+#include "gismapfixture.h"
 
 #include "browse/ui/frmInfo.h"
 #include "browse/ui/frmJump.h"
@@ -190,6 +193,8 @@ public:
         if (!selfDrawn.empty())
             for (const GridMap &g : writeGridMaps(selfDrawn))
                 grids[g.congress] = g;
+        if (gridMaps && std::find(options.congresses.begin(), options.congresses.end(), 103) != options.congresses.end())
+            squares = gismap::writeSquareMaps();
         neighbours::setGeographicMap(&geographic);
         neighbours::setIdeologicalMap(&ideological);
     }
@@ -228,6 +233,7 @@ public:
 
     std::unique_ptr<testsupport::TestDataSet> data;
     std::map<int, GridMap> grids;
+    gismap::Maps squares; // the GIS maps of the 103rd House and Senate (gismapfixture.h)
     testsupport::RecordingSink sink;
     GeographicMapWindow geographic;
     IdeologicalMapWindow ideological;
