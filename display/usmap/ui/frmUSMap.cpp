@@ -205,6 +205,7 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     picToolTip->setPalette(tipColours);
     lblToolTip = new QLabel(picToolTip);
     lblToolTip->setObjectName(QStringLiteral("lblToolTip"));
+    lblToolTip->setTextFormat(Qt::PlainText);
     picToolTip->resize(Twips(1500), lblToolTip->sizeHint().height() + 2);
     picToolTip->hide();
 
