@@ -7,16 +7,33 @@
 //   colour and paint: both, then the map painted into a 1000 x 700 image (target: < 50 ms)
 //   tip lookup:       the search under a point and the tip's text, Inquire and Vote Breakdown,
 //                     at 1000 points over the map (target: < 5 ms each)
+// Then the same on the sample data set's own files (its 104th House: "cd104.shp" of 438
+// districts and the District of Columbia, 440 legislators, 1000 roll calls):
+//   sample colour and paint (library): the votes read from the files, the value-map renderer
+//                     and the map painted into 1000 x 700 (target: < 50 ms)
+//   sample RenderGISVote (window): the window's redraw of a roll call with mapUS at 1000 x 700,
+//                     the files read, coloured, painted and shown (target: < 50 ms)
+//   sample tip lookup: the library's lookup and the window's rest (a mouse move and a timer
+//                     tick that finds the district and shows the tip) at 1000 points (< 5 ms)
 // Prints the median and the slowest of each.
 
+#include "core/ui/windowregistry.h"
+#include "dataset.h"
+#include "globals.h"
+#include "prefs.h"
+#include "samplegen.h"
 #include "shapewriter.h"
+#include "testsupport.h"
+#include "usmap/mapstate.h"
+#include "usmap/ui/frmUSMap.h"
 #include "usmap/giscolour.h"
 #include "usmap/gistips.h"
 #include "usmap/gisvotes.h"
 #include "usmap/mapcontrol.h"
 #include "usmap/mapcontrolrenderers.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFrame>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -86,7 +103,7 @@ void writeDistricts(const QString &path) {
 }
 
 // One member per district, state code = map code, with a drawn vote.
-usmap::MapVoteData votes(std::mt19937 &random) {
+usmap::MapVoteData syntheticVotes(std::mt19937 &random) {
     usmap::MapVoteData d;
     d.congress = 104;
     d.rollCall = 1;
@@ -137,12 +154,112 @@ std::vector<double> timed(int runs, const std::function<void(int)> &step) {
     }
     return t;
 }
+// The sample's 104th House through the library and the window.
+int sampleBenchmarks() {
+    testsupport::RecordingSink sink;
+    samplegen::Options o;
+    o.congresses = {104};
+    testsupport::TestDataSet data(o);
+    ResetSharedState();
+    usmap::ResetMapState();
+    data.applyPrefixes();
+    gPrefs = PrefsRecord::decode(samplegen::defaultPrefsRecord());
+    gIsHouse = true;
+    const QString shp = gMapsDir + QStringLiteral("cd104.shp");
+    auto layer = usmap::gis::Layer::open(shp);
+    usmap::gis::MapControl control;
+    if (!layer->valid() || !control.addLayer(layer)) {
+        std::fprintf(stderr, "bench_gismap: the sample has no district map: %s\n", qPrintable(layer->error()));
+        return 1;
+    }
+    control.setSize(QSize(1000, 700));
+    int points = 0;
+    for (int f = 0; f < layer->count(); ++f)
+        for (const auto &part : layer->parts(f))
+            points += static_cast<int>(part.size());
+    const dataset::CongressSize size = dataset::readCongressSize(104, true);
+    std::printf("\nsample 104th House: %d areas, %d points; %d legislators x %d roll calls\n", layer->count(), points,
+                size.legislators, size.rollCalls);
+
+    // A queue of 60 roll calls of the 104th House, as the list window leaves it.
+    const auto records = dataset::readRollCalls(104, true, size.rollCalls, gUseNewData);
+    const int queued = 60;
+    for (int p = 1; p <= queued; ++p) {
+        RollCallRow &row = gRollCallTable[p];
+        row.rollCall = static_cast<int16_t>(p);
+        row.description = records[size_t(p - 1)].description;
+        row.date = records[size_t(p - 1)].date;
+        row.congress = 104;
+        gSelRollCalls[p] = static_cast<int16_t>(p);
+        gSelRowIndex[p] = static_cast<int16_t>(p);
+    }
+    gRollCallTableCount = gSelCount = queued;
+    gCurSel = 1;
+
+    const usmap::GisColours colours = usmap::GisColours::fromPrefs(gPrefs);
+    const QString key = QStringLiteral("DISTRICT");
+    auto group = std::make_shared<usmap::gis::GroupRenderer>();
+    usmap::GisVotes shown;
+    report("sample colour and paint (library)", timed(queued - 1, [&](int r) {
+               shown = usmap::loadGisVotes(1 + r % queued, true, colours);
+               group->clear();
+               group->add(usmap::voteRenderer(*layer, key, shown, colours));
+               layer->setRenderer(group);
+               control.refresh();
+           }), 50);
+
+    GeographicMapWindow geographic;
+    geographic.show();
+    if (!FormLoaded<frmUSMap>() || !sink.messages.empty()) {
+        std::fprintf(stderr, "bench_gismap: the map did not load: %s\n", qPrintable(sink.texts().join(" | ")));
+        return 1;
+    }
+    frmUSMap *w = Form<frmUSMap>();
+    w->mapUS->setGeometry(w->mapUS->x(), w->mapUS->y(), 1000, 700);
+    w->mnuFullMap_Click();
+    QCoreApplication::processEvents();
+    std::printf("window: mapUS %d x %d\n", w->mapUS->width(), w->mapUS->height());
+    report("sample RenderGISVote (window)", timed(queued - 1, [&](int r) {
+               gCurSel = static_cast<int16_t>(1 + r % queued);
+               w->DoMap(false);
+               w->mapUS->repaint();
+           }), 50);
+
+    // 1000 points over the map as the window shows it.
+    std::mt19937 random(104);
+    std::uniform_int_distribution<int> ux(0, w->mapUS->width() - 1), uy(0, w->mapUS->height() - 1);
+    std::vector<QPoint> at;
+    for (int i = 0; i < 1000; ++i)
+        at.push_back({ux(random), uy(random)});
+    const std::vector<TokenRec> tokens = dataset::readTokens();
+    const usmap::gis::MapControl &c = w->mapUS->control();
+    const double distance = c.toMapDistance(7);
+    int found = 0;
+    for (const QPoint &p : at)
+        found += usmap::tipAt(*w->gisLayer(), key, c.toMapPoint(p.x(), p.y()), distance, usmap::TipKind::Inquire,
+                              w->gisVotes(), tokens)
+                     .has_value();
+    report("sample tip lookup (library)", timed(static_cast<int>(at.size()), [&](int i) {
+               const QPoint &p = at[static_cast<size_t>(i) % at.size()];
+               usmap::tipAt(*w->gisLayer(), key, c.toMapPoint(p.x(), p.y()), distance, usmap::TipKind::Inquire,
+                            w->gisVotes(), tokens);
+           }), 5);
+    std::printf("  a tip at %d of the 1000 points\n", found);
+    w->mnuInquire_Click();
+    report("sample tip at rest (window)", timed(static_cast<int>(at.size()), [&](int i) {
+               const QPoint &p = at[static_cast<size_t>(i) % at.size()];
+               w->mapUS_MouseMove(0, 0, p.x(), p.y());
+               w->tmrToolTip_Timer();
+           }), 5);
+    w->close();
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString shp = dir.filePath(QStringLiteral("cd104.shp"));
     writeDistricts(shp);
@@ -160,7 +277,7 @@ int main(int argc, char **argv) {
     std::printf("layer: %d districts, %d points; map 1000 x 700\n", layer->count(), points);
 
     std::mt19937 random(11);
-    const usmap::MapVoteData data = votes(random);
+    const usmap::MapVoteData data = syntheticVotes(random);
     const std::vector<usmap::StateListRec> list = stateList();
     const usmap::GisColours colours{12, 9, 7, 13};
     const QString key = QStringLiteral("DISTRICT");
@@ -203,5 +320,5 @@ int main(int argc, char **argv) {
         report(inquire ? "tip lookup, Inquire" : "tip lookup, Vote Breakdown", t, 5);
         std::printf("  a tip at %d of the 1000 points\n", shownTips);
     }
-    return 0;
+    return sampleBenchmarks();
 }
