@@ -409,12 +409,18 @@ void frmUSMap::layoutControls() {
     QWidget *c = centralWidget();
     const int w = c->width(), h = c->height();
     const QSize bar = USToolbar->sizeHint();
-    USToolbar->setGeometry(0, 0, qMin(w, bar.width()), bar.height());
+    int barWidth = qMin(w, bar.width());
+    // The GIS map's roll-call line keeps its whole text beside the toolbar: a toolbar too wide
+    // for the window gives way, its extension button holding the buttons cut off.
+    const int comboWidth = qMin(qMax(0, w - 6), cmbInfo->fontMetrics().horizontalAdvance(cmbInfo->currentText()) + 48);
+    if (mGISMode && barWidth + 8 + comboWidth + 6 > w)
+        barWidth = qMax(0, w - comboWidth - 14);
+    USToolbar->setGeometry(0, 0, barWidth, bar.height());
     const int right = USToolbar->width() + 8;
     int top = USToolbar->height();
     if (mGISMode) {
         const int comboHeight = cmbInfo->sizeHint().height();
-        cmbInfo->setGeometry(right, qMax(0, (bar.height() - comboHeight) / 2), qMax(120, w - right - 6), comboHeight);
+        cmbInfo->setGeometry(right, qMax(0, (bar.height() - comboHeight) / 2), qMax(comboWidth, w - right - 6), comboHeight);
     } else {
         const QSize line(lblInfo->fontMetrics().horizontalAdvance(lblInfo->text()) + 8, lblInfo->sizeHint().height());
         if (right + line.width() <= w) {

@@ -192,6 +192,7 @@ void frmUSMap::RenderGISVote() {
     cmbInfo->addItem(codepage::toUnicode(usmap::gisComboLine(e, gSelCount, gIsHouse)));
     FitComboDropWidth(cmbInfo);
     cmbInfo->setCurrentIndex(0);
+    layoutControls();
 
     // Until the files are read the map shows no vote, and the tips and the find window nobody;
     // a file that cannot be read leaves it so (the caller reports it).

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -509,4 +510,22 @@ TEST(GisMapWindow, TheFindWindowFlashesTheDistrictThroughTheLayerSearch) {
     neighbours::GisSearch *search = s.geographic.gis();
     EXPECT_EQ(search->search(QStringLiteral("cd104"), QStringLiteral("DISTRICT = '0605'")), 1);
     EXPECT_EQ(search->search(QStringLiteral("cd104"), QStringLiteral("DISTRICT = '0606'")), 0);
+}
+
+TEST(GisMapWindow, TheRollCallLineStaysWholeInANarrowWindow) {
+    Session s;
+    frmUSMap *w = openGis(s, true);
+    ASSERT_NE(w, nullptr);
+    for (const int width : {900, 520}) {
+        w->resize(width, 420);
+        settle();
+        const QRect combo = w->cmbInfo->geometry();
+        const QString text = w->cmbInfo->currentText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("H #103 RC #1  "))) << text.toStdString();
+        EXPECT_LE(combo.right(), w->centralWidget()->width()) << width;
+        EXPECT_GE(combo.width(), w->cmbInfo->fontMetrics().horizontalAdvance(text) + 40) << width;
+        EXPECT_LE(w->USToolbar->geometry().right(), combo.left()) << width;
+        // The map stays where it is placed, below the toolbar.
+        EXPECT_EQ(w->mapUS->y(), w->USToolbar->geometry().bottom() + 1 + Twips(25)) << width;
+    }
 }
