@@ -31,11 +31,14 @@
 
 #include <QMainWindow>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPagedPaintDevice;
@@ -67,6 +70,14 @@ public:
     QMenu *mnuHelp;
     QAction *mnuExplain;
 
+    // The legends of Color Key, in the lower left corner (frmUSMapExtras.cpp).
+    QFrame *pnlKey;                        // the vote legend
+    QLabel *pnlKeyNums;
+    std::array<QFrame *, 5> pnlKeySwatch;  // pnlKey1..pnlKey5
+    QFrame *pnlCTKey;                      // the cross-tab legend
+    std::array<QLabel *, 4> lblKey;        // "Y-Y", "Y-N", "N-Y", "N-N"
+    std::array<QFrame *, 4> pnlCTKeySwatch; // pnlCTKey1..pnlCTKey4
+
     // The toolbar button of a key ("First", "ZoomIn", ...), or nullptr.
     QAction *toolbarButton(const QString &key) const;
 
@@ -80,6 +91,10 @@ public:
     void OtherForms();
     // The GIS map's set-up (frmUSMapGis.cpp).
     void SetUpGISMap();
+    // State Only on the GIS map: may the area of this "DISTRICT" or "STATE_FIPS" key be
+    // coloured (the chosen states of the chooser)?
+    bool AllowFill(const QString &key, bool isHouse) const;
+    const usmap::StateSelection &stateSelection() const { return mStateSelection; }
 
     // ---- What the window shows (tests, the benchmark and the neighbours read it) ----
     bool gisMode() const { return mGISMode; }
@@ -167,8 +182,12 @@ private:
     void RedrawKeepingVotes(); // Redraw: SetupMapScale, the drawing, SetMapCaption
     // The GIS redraw (frmUSMapGis.cpp).
     void RenderGISVote();
-    // The import window's Cross Tab box (frmUSMapExtras.cpp).
+    // The import window's Cross Tab box, the legends and the companions State Only, Cities,
+    // Color Key and the import window add (frmUSMapExtras.cpp).
     bool importCrossTabChecked() const;
+    void buildLegends();
+    void placeLegends();
+    void unloadExtras();
     // The list window's highlighted queue line (from 0), -1 for none.
     int highlightedQueueEntry() const;
 
@@ -181,6 +200,7 @@ private:
     // Runs a drawing step; reports its failure (wait window hidden) and returns false.
     template <class F>
     bool reporting(F step);
+    bool reportingStep(const std::function<void()> &step); // reporting() for the other files
     std::optional<usmap::CongressOfEntry> congressAtCurrent();
 
     class Surface;
