@@ -91,13 +91,13 @@ frmImport::frmImport(QWidget *parent) : QMainWindow(parent) {
     place(chkCrossTab, 240, 330, 2520, 330);
     Label1 = new QLabel(QStringLiteral("Shading Intervals:"), fraOptions);
     Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 240, 825, 1500, 300);
+    place(Label1, 240, 825, 1620, 300);
     txtInterval = new QLineEdit(fraOptions);
     txtInterval->setObjectName(QStringLiteral("txtInterval"));
     txtInterval->setFont(arial(txtInterval->font()));
     txtInterval->setToolTip(QStringLiteral("This area displays the current number of intervals the imported data will be "
                                            "separated into for display on the US Map."));
-    place(txtInterval, 1800, 780, 600, 390);
+    place(txtInterval, 1875, 780, 525, 390);
     spnInterval = new QWidget(fraOptions);
     spnInterval->setObjectName(QStringLiteral("spnInterval"));
     spnInterval->setToolTip(QString::fromLatin1(kSpinTip));
@@ -136,8 +136,7 @@ frmImport::frmImport(QWidget *parent) : QMainWindow(parent) {
     txtData->setReadOnly(true);
     txtData->setFont(arial(txtData->font()));
     txtData->setToolTip(QStringLiteral("This is where the data for the currently selected file is displayed."));
-    for (QPlainTextEdit *box : {txtDetails, txtData})
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtData->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     connect(btnSelect, &QPushButton::clicked, this, &frmImport::btnSelect_Click);
     connect(spnUp, &QToolButton::clicked, this, &frmImport::spnInterval_SpinUp);

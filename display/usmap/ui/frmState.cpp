@@ -36,25 +36,25 @@ frmState::frmState(QWidget *parent) : StayingDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Sort Type"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 3480, 60, 2040, 1020);
+    place(Frame1, 3480, 60, 2400, 1020);
     optAlpha = new QRadioButton(QStringLiteral("&Alphabetical"), Frame1);
     optAlpha->setObjectName(QStringLiteral("optAlpha"));
     optAlpha->setToolTip(QStringLiteral("This option sorts US states alphabetically."));
-    place(optAlpha, 120, 300, 1860, 300);
+    place(optAlpha, 120, 300, 2220, 300);
     optUnion = new QRadioButton(QStringLiteral("&Date of Accession"), Frame1);
     optUnion->setObjectName(QStringLiteral("optUnion"));
     optUnion->setToolTip(QStringLiteral("This option sorts US states by date of accession to the Union."));
-    place(optUnion, 120, 630, 1860, 300);
+    place(optUnion, 120, 630, 2220, 300);
     optAlpha->setChecked(true);
 
     btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Start"),
                                 QStringLiteral("Click on this button to view the selected state(s) only on the US map."), true);
-    place(btnOK, 3720, 1320, 1560, 420);
+    place(btnOK, 3900, 1320, 1560, 420);
     btnCancel = dialogs::MakeButton(this, "btnCancel", QStringLiteral("Done"));
-    place(btnCancel, 3720, 1860, 1560, 420);
+    place(btnCancel, 3900, 1860, 1560, 420);
     btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
-    place(btnHelp, 3720, 2400, 1560, 420);
-    setFixedSize(Twips(5640), Twips(4080));
+    place(btnHelp, 3900, 2400, 1560, 420);
+    setFixedSize(Twips(6000), Twips(4080));
 
     connect(btnOK, &QPushButton::clicked, this, &frmState::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmState::btnCancel_Click);
