@@ -419,6 +419,7 @@ TEST(CityInsets, TheCongressShownAndTheRollCallShown) {
 TEST(CityInsets, AMissingOutlineFileIsNamed) {
     ExtrasSession s;
     patchHouses(102, 3, 12); // 12 outline records, no file
+    QFile::remove(dataset::congressFile(102, true, QStringLiteral(".cit")));
     s.queue(102, {1});
     frmUSMap *w = s.start();
     ASSERT_NE(w, nullptr);
