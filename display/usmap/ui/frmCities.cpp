@@ -80,6 +80,7 @@ void frmCities::Open(int congress) {
         dialogs::CentreOnScreen(w);
     w->show();
     w->raise();
+    w->activateWindow();
     w->DrawCityInsets(congress);
 }
 

@@ -86,6 +86,8 @@ void frmColorKey::fillCells(int first) {
         const usmap::KeyCell &c = cells[k];
         lblNum[k]->setText(c.blank ? QString() : c.caption);
         paint(pnlColor[k], c.blank ? background : QColor::fromRgb(usmap::qRgbOf(c.colour)));
+        // A blank cell shows what lies under it, as a swatch of the window's background would.
+        pnlColor[k]->setAutoFillBackground(!c.blank);
         pnlColor[k]->setFrameShape(c.blank ? QFrame::NoFrame : QFrame::Box);
     }
 }

@@ -227,6 +227,7 @@ void frmImport::ClassifyImportData() {
         w->mnuRedraw_Click();
         w->show();
         w->raise();
+        w->activateWindow();
     } else {
         GeographicMapWindow().show();
     }
