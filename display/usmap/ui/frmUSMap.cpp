@@ -211,6 +211,7 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
 
     buildMenus();
     buildToolbar();
+    buildLegends();
     m_surface = std::make_unique<Surface>(*this);
 
     // A surface of the map's own shape (621 x 480) as large as the screen allows.
@@ -431,6 +432,7 @@ void frmUSMap::layoutControls() {
         }
         picUSMap->setGeometry(0, top, w, qMax(0, h - top));
     }
+    placeLegends();
 }
 
 void frmUSMap::placeMapUS() {
@@ -564,6 +566,8 @@ bool frmUSMap::reporting(F step) {
     }
     return ok;
 }
+
+bool frmUSMap::reportingStep(const std::function<void()> &step) { return reporting(step); }
 
 void frmUSMap::LoadRollCallVotes() {
     const usmap::QueueEntry e = usmap::queueEntry(gCurSel);
@@ -705,6 +709,7 @@ void frmUSMap::closeEvent(QCloseEvent *event) {
         gImportActive = false;
     UnloadForm<frmStatistics>();
     UnloadForm<frmInquire>();
+    unloadExtras();
     event->accept();
 }
 

@@ -35,6 +35,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,6 +79,14 @@ public:
     QMenu *mnuHelp;
     QAction *mnuExplain;
 
+    // The legends of Color Key, in the lower left corner (frmUSMapExtras.cpp).
+    QFrame *pnlKey;                        // the vote legend
+    QLabel *pnlKeyNums;
+    std::array<QFrame *, 5> pnlKeySwatch;  // pnlKey1..pnlKey5
+    QFrame *pnlCTKey;                      // the cross-tab legend
+    std::array<QLabel *, 4> lblKey;        // "Y-Y", "Y-N", "N-Y", "N-N"
+    std::array<QFrame *, 4> pnlCTKeySwatch; // pnlCTKey1..pnlCTKey4
+
     // The toolbar button of a key ("First", "ZoomIn", ...), or nullptr.
     QAction *toolbarButton(const QString &key) const;
 
@@ -93,6 +103,10 @@ public:
     bool SetUpGISMap();
     void ClearRenderers();
     void LabelFeatures(const QString &field);
+    // State Only on the GIS map: may the area of this "DISTRICT" or "STATE_FIPS" key be
+    // coloured (the chosen states of the chooser)?
+    bool AllowFill(const QString &key, bool isHouse) const;
+    const usmap::StateSelection &stateSelection() const { return mStateSelection; }
 
     // ---- What the window shows (tests, the benchmark and the neighbours read it) ----
     bool gisMode() const { return mGISMode; }
@@ -193,8 +207,12 @@ private:
     MapTip &mapTip(); // created on first use
     QString gisKeyField() const;   // "DISTRICT" or "STATE_FIPS"
     QString gisLabelField() const; // "DISTRICT" or "STATE_NAME"
-    // The import window's Cross Tab box (frmUSMapExtras.cpp).
+    // The import window's Cross Tab box, the legends and the companions State Only, Cities,
+    // Color Key and the import window add (frmUSMapExtras.cpp).
     bool importCrossTabChecked() const;
+    void buildLegends();
+    void placeLegends();
+    void unloadExtras();
     // The list window's highlighted queue line (from 0), -1 for none.
     int highlightedQueueEntry() const;
 
@@ -207,6 +225,7 @@ private:
     // Runs a drawing step; reports its failure (wait window hidden) and returns false.
     template <class F>
     bool reporting(F step);
+    bool reportingStep(const std::function<void()> &step); // reporting() for the other files
     std::optional<usmap::CongressOfEntry> congressAtCurrent();
 
     class Surface;

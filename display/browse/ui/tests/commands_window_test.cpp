@@ -86,7 +86,7 @@ TEST(ListCommands, StartAndCrossTabOpenTheChosenMap) {
     EXPECT_TRUE(gCrossTabMode);
     EXPECT_TRUE(v->mnuCrossTab->isChecked());
 
-    // The geographic map is not built: its message, and no cross-tab mode left behind.
+    // No geographic map registered here: its message, and no cross-tab mode left behind.
     gCrossTabMode = false;
     v->mnuCrossTab->setChecked(false);
     v->mnuUS->setEnabled(true);

@@ -489,24 +489,6 @@ TEST(USMapWindow, BothMapsPlacedBesideEachOther) {
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
 }
 
-TEST(USMapWindow, CommandsOfLaterVersionsSaySo) {
-    Session s;
-    s.queue(102, {5});
-    frmUSMap *w = s.start();
-    ASSERT_NE(w, nullptr);
-    w->mnuState_Click();
-    w->mnuCities_Click();
-    w->mnuKey_Click();
-    s.geographic.showImport();
-    EXPECT_EQ(s.sink.texts(),
-              (QStringList{QStringLiteral("The state chooser is not available in this version of Tallyscope for Windows."),
-                           QStringLiteral("The city insets window is not available in this version of Tallyscope for Windows."),
-                           QStringLiteral("The colour key is not available in this version of Tallyscope for Windows."),
-                           QStringLiteral("The import of quantitative data is not available in this version of Tallyscope for Windows.")}));
-    EXPECT_FALSE(w->mnuState->isChecked());
-    EXPECT_FALSE(w->mnuKey->isChecked());
-}
-
 TEST(USMapWindow, MissingAndShortMapFilesAreReported) {
     {
         Session s;
