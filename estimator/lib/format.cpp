@@ -81,6 +81,29 @@ class Parser {
     return static_cast<int>(v);
   }
 
+  // A field's width, then its decimals: bounded so that no field makes the output (or a read)
+  // handle more characters than a record could sensibly hold.
+  int width() {
+    const size_t at = p_;
+    const int w = number();
+    if (w > kMaxFieldWidth) {
+      p_ = at;
+      skipBlanks();
+      fail("a field width above " + std::to_string(kMaxFieldWidth));
+    }
+    return w;
+  }
+  int decimals() {
+    const size_t at = p_;
+    const int d = number();
+    if (d > kMaxDecimals) {
+      p_ = at;
+      skipBlanks();
+      fail("more than " + std::to_string(kMaxDecimals) + " decimals");
+    }
+    return d;
+  }
+
   std::vector<Node> parseList() {
     std::vector<Node> list;
     for (;;) {
@@ -153,7 +176,7 @@ class Parser {
       case 'I': {
         n.rep = rep;
         n.op = FormatOp{FormatOp::Int};
-        n.op.w = number();
+        n.op.w = width();
         n.op.d = -1;
         if (eat('.')) n.op.d = number();
         if (n.op.w < 1) fail("I needs a width of at least 1");
@@ -165,9 +188,9 @@ class Parser {
       case 'D': {
         n.rep = rep;
         n.op = FormatOp{c == 'F' ? FormatOp::Fixed : FormatOp::Expo};
-        n.op.w = number();
+        n.op.w = width();
         if (!eat('.')) fail(std::string(1, c) + " needs w.d");
-        n.op.d = number();
+        n.op.d = decimals();
         if (n.op.w < 1) fail("a real field needs a width of at least 1");
         if (n.op.kind == FormatOp::Expo && n.op.d < 1) fail("E needs at least one decimal");
         return n;
@@ -175,7 +198,7 @@ class Parser {
       case 'A':
         n.rep = rep;
         n.op = FormatOp{FormatOp::Text};
-        n.op.w = peekDigit() ? number() : -1;
+        n.op.w = peekDigit() ? width() : -1;
         if (n.op.w == 0) fail("A needs a width of at least 1");
         return n;
       default:
@@ -191,11 +214,15 @@ class Parser {
 void flatten(const std::vector<Node>& list, std::vector<FormatOp>& out, const Parser& p) {
   for (const Node& n : list) {
     for (int r = 0; r < n.rep; ++r) {
+      const size_t before = out.size();
       if (n.group)
         flatten(n.kids, out, p);
       else
         out.push_back(n.op);
       if (out.size() > kMaxOps) p.fail("format too long once its repeat counts are expanded");
+      // A group without descriptors gives nothing however often it is repeated: counting a
+      // repeat count of a million inside another million would never end.
+      if (out.size() == before) break;
     }
   }
 }
@@ -223,19 +250,26 @@ std::string fmtInt(long long v, int w, int m) {
 
 std::string fmtFixed(double v, int w, int d) {
   if (!std::isfinite(v)) return nonFinite(v, w);
+  // The shortest field is the point and d digits (the leading zero is optional, unless it is the
+  // only digit), after the sign: when even that is wider than w the field is asterisks, whatever
+  // the digits would be.
+  if (static_cast<long long>(d) + 1 + (d == 0 ? 1 : 0) + (v < 0 ? 1 : 0) > w) return std::string(w, '*');
   std::vector<char> buf(static_cast<size_t>(d) + 340);
   std::snprintf(buf.data(), buf.size(), "%.*f", d, std::fabs(v));
   std::string s = buf.data();
   if (d == 0) s += '.';
   bool neg = v < 0;
   int need = static_cast<int>(s.size()) + (neg ? 1 : 0);
-  if (need > w && s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);  // the leading zero is optional
+  // The leading zero is optional when decimals follow.
+  if (need > w && d > 0 && s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
   if (neg) s.insert(0, 1, '-');
   return fitField(s, w);
 }
 
 std::string fmtExpo(double v, int w, int d) {
   if (!std::isfinite(v)) return nonFinite(v, w);
+  // The shortest field: the point, d digits and four of the exponent, after the sign.
+  if (static_cast<long long>(d) + 5 + (v < 0 ? 1 : 0) > w) return std::string(w, '*');
   std::string digits;
   int e10 = 0;
   if (v == 0) {
@@ -322,6 +356,9 @@ std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items
   std::string out, line;
   size_t pos = 0;
   auto put = [&](const std::string& s) {
+    if (pos + s.size() > kMaxRecordLength)
+      throw FormatError("format " + f.text() + " makes a record longer than " + std::to_string(kMaxRecordLength) +
+                        " characters");
     if (pos > line.size()) line.append(pos - line.size(), ' ');
     line += s;
     pos = line.size();

@@ -10,9 +10,10 @@
 // or ".."). Input: blanks inside numbers are ignored, an all-blank field is 0,
 // a Fw.d field without a decimal point has d implied decimals, a short record
 // reads as blanks. Output: right-justified fields, asterisks when a value does
-// not fit, trailing blanks of nX never written, and when items remain at the
-// end of the list the format starts a new record from its last top-level
-// group (with that group's repeat count) or from its beginning.
+// not fit (found without writing any digit when the decimals alone leave no
+// room, as in F8.9), trailing blanks of nX never written, and when items
+// remain at the end of the list the format starts a new record from its last
+// top-level group (with that group's repeat count) or from its beginning.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,15 @@
 #include <vector>
 
 namespace spatialfit {
+
+// Bounds of a format, far above what any record needs, so that no format makes the program
+// handle millions of characters per value: a field (Iw, Fw.d, Ew.d, Aw) is at most 1000
+// characters wide, Fw.d and Ew.d have at most 100000 decimals (more than the width never fit and
+// print asterisks), and a record written is at most 1000000 characters long. A format beyond the
+// first two is refused when it is read; a record beyond the third is an error when written.
+constexpr int kMaxFieldWidth = 1000;
+constexpr int kMaxDecimals = 100000;
+constexpr size_t kMaxRecordLength = 1000000;
 
 class FormatError : public std::runtime_error {
  public:

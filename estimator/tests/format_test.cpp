@@ -67,6 +67,15 @@ std::vector<OutCase> outCases() {
       {"(2F5.1)", {O::real(1), O::real(2), O::real(3)}, "1d0,2d0,3d0"},
       {"(I1)", {O::integer(-1)}, "-1"},
       {"(F5.1)", {O::real(-99.96)}, "-99.96d0"},
+      // Fields whose decimals alone leave no room, and those just wide enough.
+      {"(F8.9)", {O::real(0.5)}, "0.5d0"},
+      {"(F8.8)", {O::real(0.0)}, "0.0d0"},
+      {"(F3.2)", {O::real(0.5)}, "0.5d0"},
+      {"(F3.2)", {O::real(-0.5)}, "-0.5d0"},
+      {"(F1.0)", {O::real(0.25)}, "0.25d0"},
+      {"(E9.4)", {O::real(0.5)}, "0.5d0"},
+      {"(E9.4)", {O::real(-0.5)}, "-0.5d0"},
+      {"(E8.4)", {O::real(0.0)}, "0.0d0"},
   };
 }
 
@@ -118,6 +127,71 @@ TEST(FormatOutput, HandAnswers) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(formatRecords(FormatSpec::parse(c.fmt), c.items), c.expect) << c.fmt;
+}
+
+TEST(FormatOutput, FieldsTooNarrowForTheirDecimalsAreAsterisksAtOnce) {
+  struct Case {
+    const char* fmt;
+    std::vector<O> items;
+    const char* expect;
+  } cases[] = {
+      {"(F8.77794)", {O::real(0.5)}, "********\n"},
+      {"(F8.77794)", {O::real(-1e300)}, "********\n"},
+      {"(F8.7)", {O::real(-0.5)}, "********\n"},   // the sign leaves no room
+      {"(F8.7)", {O::real(0.5)}, ".5000000\n"},    // just fits without the leading zero
+      {"(E12.77794)", {O::real(1.5e-7)}, "************\n"},
+      {"(E12.7)", {O::real(-2.5)}, "************\n"},
+      {"(E12.7)", {O::real(2.5)}, ".2500000E+01\n"},
+      {"(I3,F4.100000,I3)", {O::integer(1), O::real(0.0), O::integer(2)}, "  1****  2\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatRecords(FormatSpec::parse(c.fmt), c.items), c.expect) << c.fmt;
+
+  // Many such fields, records of ten.
+  const std::vector<O> many(20000, O::real(0.125));
+  const std::string out = formatRecords(FormatSpec::parse("(10F8.77794)"), many);
+  EXPECT_EQ(out.size(), 2000u * 81u);
+  EXPECT_EQ(out.substr(0, 81), std::string(80, '*') + "\n");
+}
+
+TEST(FormatParse, WidthsAndDecimalsBeyondTheBoundsAreRefused) {
+  struct Case {
+    const char* fmt;
+    const char* words;  // in the message, with the format quoted
+  } cases[] = {
+      {"(F1001.2)", "format (F1001.2): a field width above 1000 (at column 3)"},
+      {"(I5, 2I 100 000)", "format (I5, 2I 100 000): a field width above 1000 (at column 9)"},
+      {"(A5000)", "format (A5000): a field width above 1000 (at column 3)"},
+      {"(E2000.5)", "format (E2000.5): a field width above 1000 (at column 3)"},
+      {"(F8.100001)", "format (F8.100001): more than 100000 decimals (at column 5)"},
+      {"(F8.9999999)", "format (F8.9999999): number too large"},
+  };
+  for (const auto& c : cases) {
+    try {
+      FormatSpec::parse(c.fmt);
+      ADD_FAILURE() << c.fmt << " was accepted";
+    } catch (const FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+    }
+  }
+  // At the bounds themselves the formats are read.
+  for (const char* fine : {"(F1000.999)", "(I1000.1000)", "(A1000)", "(E1000.100000)", "(2000X,I1)"})
+    EXPECT_NO_THROW(FormatSpec::parse(fine)) << fine;
+  // A group without descriptors, however often repeated, is read at once (it used to count the
+  // repeats, 10^18 of them here).
+  EXPECT_NO_THROW(FormatSpec::parse("(I2,1000000(1000000(1000000())))"));
+}
+
+TEST(FormatOutput, RecordsLongerThanTheBoundAreAnError) {
+  // Skips and fields add up to more than a million characters.
+  try {
+    formatRecords(FormatSpec::parse("(1000(1000X),I5)"), {O::integer(1)});
+    ADD_FAILURE() << "no error";
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("makes a record longer than 1000000 characters"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(formatRecords(FormatSpec::parse("(999(1000X),I5)"), {O::integer(1)}), std::string(999000, ' ') + "    1\n");
 }
 
 TEST(FormatOutput, ItemThatDoesNotFitIsAnError) {

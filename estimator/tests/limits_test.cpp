@@ -83,6 +83,11 @@ TEST(Refusal, BadRecordsNameFileAndRecord) {
   sftest::writeFile(dir + "/lim.dat", "AAAA 161\n");
   auto r = sftest::runIn(dir, 1);
   expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 7: format (4A1,1X,3Q1)");
+  // A width beyond the bound, before any data is read.
+  sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1, "(4A1,1X,3I50000)"));
+  r = sftest::runIn(dir, 1);
+  expectRefused(r, "\"ZANSTART_KVELST.DAT\", record 7: format (4A1,1X,3I50000): a field width above 1000 (at column 11)");
+  EXPECT_EQ(r.code, 3);
 
   sftest::writeFile(dir + "/ZANSTART_KVELST.DAT", startFile(3, 1, 4, 1));
   sftest::writeFile(dir + "/lim.dat", "AAAA 161\nBBBB 1x1\n");
