@@ -1,5 +1,7 @@
 #include "MapControlWidget.h"
 
+#include "core/ui/printjob.h"
+
 #include "core/dataerror.h"
 #include "core/ui/outputcommands.h"
 
@@ -176,21 +178,21 @@ void MapControlWidget::printMap(const QString &documentTitle, const QString &out
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!outputFile.isEmpty())
         printer.setOutputFileName(outputFile);
-    const QString file = printer.outputFileName();
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    try {
-        m_control.printOn(printer);
-    } catch (...) {
-        if (!outputFile.isEmpty())
-            printer.setOutputFileName(oldOutput);
-        throw;
+    QString error;
+    {
+        PdfPrintGuard pdf(printer);
+        if (pdf.ready(&error)) {
+            try {
+                m_control.printOn(printer);
+                pdf.commit(true, &error);
+            } catch (const DataError &e) {
+                error = e.message(); // the guard leaves the old file as it was
+            }
+        }
     }
+    // A failed PDF print renews the program's printer: the old name goes back on the one in use.
     if (!outputFile.isEmpty())
-        printer.setOutputFileName(oldOutput);
-    // A printer writing into a file reports success even when the file was not written.
-    if (!file.isEmpty()) {
-        const QFileInfo written(file);
-        if (!written.exists() || written.size() == 0 || written.lastModified() < started)
-            throw DataError(QStringLiteral("The printout could not be written to the file \"%1\".").arg(file));
-    }
+        ProgramPrinter().setOutputFileName(oldOutput);
+    if (!error.isEmpty())
+        throw DataError(error);
 }

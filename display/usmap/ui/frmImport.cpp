@@ -1,5 +1,7 @@
 #include "frmImport.h"
 
+#include "core/ui/printjob.h"
+
 #include "frmUSMap.h"
 #include "usmaphelp.h"
 
@@ -49,14 +51,6 @@ const char kSpinTip[] = "These spin buttons increase and decrease the number of 
 // stands at the left edge and the options beside it.
 constexpr int kPreviewWidth = 5400, kSmallPreviewWidth = 4200;
 
-// A printout into a file that the printer reports as done although nothing was written.
-bool printFileMissing(const QPagedPaintDevice &device, const QDateTime &started) {
-    const auto *printer = dynamic_cast<const QPrinter *>(&device);
-    if (!printer || printer->outputFileName().isEmpty())
-        return false;
-    const QFileInfo written(printer->outputFileName());
-    return !written.exists() || written.size() == 0 || written.lastModified() < started;
-}
 } // namespace
 
 frmImport::frmImport(QWidget *parent) : QMainWindow(parent) {
@@ -248,9 +242,9 @@ bool frmImport::PrintOn(QPagedPaintDevice &device) {
     frmWait *wait = Form<frmWait>();
     wait->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
     wait->showAndRepaint();
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     QString error;
-    {
+    PdfPrintGuard pdf(device); // outlives the painter of the line printer
+    if (pdf.ready(&error)) {
         PagedLinePrinter printer(device);
         PrintFont heading{QStringLiteral("Arial"), 16, true, true, false};
         PrintFont body{QStringLiteral("Arial"), 12, false, false, false};
@@ -264,9 +258,9 @@ bool frmImport::PrintOn(QPagedPaintDevice &device) {
             error = e.message();
         }
     }
-    if (error.isEmpty() && printFileMissing(device, started))
-        error = QStringLiteral("the printout could not be written to the file \"%1\"")
-                    .arg(static_cast<QPrinter &>(device).outputFileName());
+    // The printer has ended the job when endJob returned.
+    if (error.isEmpty())
+        pdf.commit(true, &error);
     HideWait();
     if (!error.isEmpty()) {
         ShowError(ErrorWhile(error, QStringLiteral("printing")));

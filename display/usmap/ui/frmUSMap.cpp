@@ -3,6 +3,7 @@
 #include "usmaphelp.h"
 
 #include "usmap/inquiry.h"
+#include "core/ui/printjob.h"
 #include "usmap/mapredraw.h"
 #include "usmap/mapstate.h"
 #include "usmap/mapview.h"
@@ -121,14 +122,6 @@ QIcon drawnIcon(const char *kind) {
     return QIcon(pm);
 }
 
-// A printout into a file that the printer reports as done although nothing was written.
-bool printFileMissing(const QPagedPaintDevice &device, const QDateTime &started) {
-    const auto *printer = dynamic_cast<const QPrinter *>(&device);
-    if (!printer || printer->outputFileName().isEmpty())
-        return false;
-    const QFileInfo written(printer->outputFileName());
-    return !written.exists() || written.size() == 0 || written.lastModified() < started;
-}
 } // namespace
 
 // ---- The self-drawn surface as the find window uses it ----
@@ -1131,23 +1124,23 @@ bool frmUSMap::PrintMapOn(QPagedPaintDevice &device) {
     USToolbar->hide();
     const QPixmap shot = centralWidget()->grab();
     USToolbar->show(); // also when printing fails
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    QPainter p;
-    QString error;
-    if (!p.begin(&device)) {
-        error = QStringLiteral("the printer could not be started");
-    } else {
-        const QRect page = p.viewport();
-        const QSize fitted = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-        p.drawPixmap(QRect(page.topLeft(), fitted), shot);
-        if (!p.end())
-            error = QStringLiteral("the printer did not take the job");
-        else if (printFileMissing(device, started))
-            error = QStringLiteral("the printout could not be written to the file \"%1\"")
-                        .arg(static_cast<QPrinter &>(device).outputFileName());
+    const QString activity = QStringLiteral("printing");
+    PdfPrintGuard pdf(device);
+    QString why;
+    if (!pdf.ready(&why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
     }
-    if (!error.isEmpty()) {
-        ShowError(ErrorWhile(error, QStringLiteral("printing")));
+    QPainter p;
+    if (!p.begin(&device)) {
+        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), activity));
+        return false;
+    }
+    const QRect page = p.viewport();
+    const QSize fitted = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(page.topLeft(), fitted), shot);
+    if (!pdf.commit(p.end(), &why)) {
+        ShowError(ErrorWhile(why, activity));
         return false;
     }
     return true;
