@@ -96,6 +96,11 @@ void MapControlWidget::mousePressEvent(QMouseEvent *event) {
         QWidget::mousePressEvent(event);
 }
 
+void MapControlWidget::leaveEvent(QEvent *event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
 void MapControlWidget::mouseMoveEvent(QMouseEvent *event) {
     m_pointerAt = event->position().toPoint();
     if (m_drag != Drag::None) {

@@ -99,6 +99,13 @@ void MapTip::ShowTip(const QString &text) {
     m_picture->show();
 }
 
+void MapTip::Hide() {
+    if (m_timer)
+        m_timer->stop();
+    m_rest = usmap::TipRest();
+    hide();
+}
+
 void MapTip::hide() {
     if (m_picture)
         m_picture->hide();

@@ -181,6 +181,8 @@ void frmUSMap::RenderGISVote() {
     const HourglassPointer hourglass(mapUS);
     SetupButtons();
     ClearRenderers();
+    if (mMapTip)
+        mMapTip->Hide();
     if (!mGroupRenderer)
         mGroupRenderer = std::make_shared<gis::GroupRenderer>();
 
@@ -225,7 +227,11 @@ void frmUSMap::RenderGISVote() {
     mValueMapRenderer = usmap::voteRenderer(*mLayer, gisKeyField(), mGisVotes, colours, allow);
     mGroupRenderer->add(mValueMapRenderer);
     mLayer->setRenderer(mGroupRenderer);
-    mapUS->refresh();
+    // Labels stay while Labels is checked: the next roll call or State Only keeps them.
+    if (mnuLabels->isChecked())
+        LabelFeatures(gisLabelField());
+    else
+        mapUS->refresh();
 }
 
 // ---- Labels ----
