@@ -4,7 +4,7 @@
 # (cmake -S . -B build -G Ninja && cmake --build build).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-pictures=(browse_search_dialog browse_list_window idmap_house_rollcall idmap_statistics)
+pictures=(browse_search_dialog browse_list_window idmap_house_rollcall idmap_statistics gis_senate104_absent_hatched)
 (cd "$top/build" && ctest -L screenshot --output-on-failure)
 for p in "${pictures[@]}"; do
   cp "$top/build/screenshots/$p.png" "$top/docs/$p.png"
