@@ -1,10 +1,13 @@
 #include "printjob.h"
 
 #include "outputcommands.h"
+#include "messages.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QTemporaryFile>
 
@@ -137,5 +140,27 @@ bool PdfPrintGuard::commit(bool painterEnded, QString *error) {
     syncFolder(QFileInfo(m_target).absolutePath());
     m_temporary.clear();
     m_done = true;
+    return true;
+}
+
+bool PrintPictureOn(QPagedPaintDevice &device, const QPixmap &picture, const QString &activity) {
+    PdfPrintGuard pdf(device);
+    QString why;
+    if (!pdf.ready(&why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
+    QPainter p;
+    if (!p.begin(&device)) {
+        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), activity));
+        return false;
+    }
+    const QRect page = p.viewport();
+    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(page.topLeft(), fitted), picture);
+    if (!pdf.commit(p.end(), &why)) {
+        ShowError(ErrorWhile(why, activity));
+        return false;
+    }
     return true;
 }

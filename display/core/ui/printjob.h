@@ -17,6 +17,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPixmap;
 class QPrinter;
 
 class PdfPrintGuard {
@@ -42,3 +43,7 @@ private:
     QString m_setupError;
     bool m_done = false;
 };
+
+// A picture of a window (a map as it stands on screen) on one page, scaled to fit, through a
+// PdfPrintGuard. False after the error message "... has occurred while <activity>." was shown.
+bool PrintPictureOn(QPagedPaintDevice &device, const QPixmap &picture, const QString &activity);

@@ -1,5 +1,6 @@
 #include "frmStatistics.h"
 
+#include "core/ui/keytoolbar.h"
 #include "idmaphelp.h"
 
 #include "codepage.h"
@@ -58,20 +59,12 @@ QLabel *heading(QWidget *parent, const char *name, const char *text) {
 
 frmStatistics::frmStatistics(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Roll Call Statistics"));
-    Toolbar = addToolBar(QStringLiteral("Toolbar"));
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
-    Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const std::pair<const char *, QStyle::StandardPixmap> buttons[] = {{"Save", QStyle::SP_DialogSaveButton},
-                                                                       {"Print", QStyle::SP_ComputerIcon},
-                                                                       {"Help", QStyle::SP_DialogHelpButton},
-                                                                       {"Done", QStyle::SP_DialogCloseButton}};
-    for (const auto &[key, icon] : buttons) {
-        QAction *a = Toolbar->addAction(style()->standardIcon(icon), QString::fromLatin1(key));
-        a->setObjectName(QString::fromLatin1(key));
-        const QString k = QString::fromLatin1(key);
-        connect(a, &QAction::triggered, this, [this, k] { Toolbar_ButtonClick(k); });
-    }
+    Toolbar = AddKeyToolbar(this,
+                            {{"Save", QStyle::SP_DialogSaveButton},
+                             {"Print", QStyle::SP_ComputerIcon},
+                             {"Help", QStyle::SP_DialogHelpButton},
+                             {"Done", QStyle::SP_DialogCloseButton}},
+                            [this](const QString &key) { Toolbar_ButtonClick(key); });
 
     auto *central = new QWidget(this);
     setCentralWidget(central);

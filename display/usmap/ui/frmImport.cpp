@@ -1,5 +1,6 @@
 #include "frmImport.h"
 
+#include "core/ui/keytoolbar.h"
 #include "core/ui/printjob.h"
 
 #include "frmUSMap.h"
@@ -56,20 +57,12 @@ constexpr int kPreviewWidth = 5400, kSmallPreviewWidth = 4200;
 frmImport::frmImport(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Import Quantitative Data"));
 
-    Toolbar = addToolBar(QStringLiteral("Toolbar"));
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
-    Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const std::pair<const char *, QStyle::StandardPixmap> buttons[] = {{"Start", QStyle::SP_MediaPlay},
-                                                                       {"Print", QStyle::SP_ComputerIcon},
-                                                                       {"Help", QStyle::SP_DialogHelpButton},
-                                                                       {"Done", QStyle::SP_DialogCloseButton}};
-    for (const auto &[key, icon] : buttons) {
-        QAction *a = Toolbar->addAction(style()->standardIcon(icon), QString::fromLatin1(key));
-        a->setObjectName(QString::fromLatin1(key));
-        const QString k = QString::fromLatin1(key);
-        connect(a, &QAction::triggered, this, [this, k] { Toolbar_ButtonClick(k); });
-    }
+    Toolbar = AddKeyToolbar(this,
+                            {{"Start", QStyle::SP_MediaPlay},
+                             {"Print", QStyle::SP_ComputerIcon},
+                             {"Help", QStyle::SP_DialogHelpButton},
+                             {"Done", QStyle::SP_DialogCloseButton}},
+                            [this](const QString &key) { Toolbar_ButtonClick(key); });
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -1128,26 +1128,7 @@ bool frmUSMap::PrintMapOn(QPagedPaintDevice &device) {
     USToolbar->hide();
     const QPixmap shot = centralWidget()->grab();
     USToolbar->show(); // also when printing fails
-    const QString activity = QStringLiteral("printing");
-    PdfPrintGuard pdf(device);
-    QString why;
-    if (!pdf.ready(&why)) {
-        ShowError(ErrorWhile(why, activity));
-        return false;
-    }
-    QPainter p;
-    if (!p.begin(&device)) {
-        ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), activity));
-        return false;
-    }
-    const QRect page = p.viewport();
-    const QSize fitted = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-    p.drawPixmap(QRect(page.topLeft(), fitted), shot);
-    if (!pdf.commit(p.end(), &why)) {
-        ShowError(ErrorWhile(why, activity));
-        return false;
-    }
-    return true;
+    return PrintPictureOn(device, shot, QStringLiteral("printing"));
 }
 
 neighbours::MapSurface *frmUSMap::surface() { return mGISMode ? nullptr : m_surface.get(); }

@@ -5,7 +5,7 @@
 // every inset district with a fill point shows its member's colour, every district of the
 // example shows the colour of its class.
 
-#include "../tests/usmapfixture.h"
+#include "usmapshots.h"
 
 #include "usmap/cityinsets.h"
 #include "usmap/ui/frmCities.h"
@@ -20,24 +20,10 @@
 #include <gtest/gtest.h>
 
 using namespace usmapui;
+using usmapshots::contestedRollCall;
+using usmapshots::save;
 
 namespace {
-void save(QWidget *w, const char *name) {
-    w->show();
-    w->raise();
-    uitest::saveScreenshot(w, name);
-}
-
-// A roll call of the Congress with a sizeable minority.
-int contestedRollCall(int congress) {
-    const auto records = dataset::readRollCalls(congress, true, dataset::readCongressSize(congress, true).rollCalls, gUseNewData);
-    for (size_t r = 0; r < records.size(); ++r) {
-        const RollCallRec &rc = records[r];
-        if (std::min(rc.yeaCount, rc.nayCount) * 4 > rc.yeaCount + rc.nayCount)
-            return static_cast<int>(r) + 1;
-    }
-    return 1;
-}
 
 // The first member (in record order) of each own seed of the House shown.
 std::map<std::pair<int, int>, const usmap::MapMember *> seedMembers(const frmUSMap *w) {

@@ -4,7 +4,7 @@
 // Each picture is also checked area by area against the vote matrix read here: an area of one
 // member shows the colour of his vote at its label point.
 
-#include "../tests/usmapfixture.h"
+#include "usmapshots.h"
 
 #include "codepage.h"
 #include "usmap/mapcontrolrenderers.h"
@@ -16,15 +16,10 @@
 #include <gtest/gtest.h>
 
 using namespace usmapui;
+using usmapshots::save;
 namespace gis = usmap::gis;
 
 namespace {
-void save(QWidget *w, const char *name) {
-    w->show();
-    w->raise();
-    uitest::saveScreenshot(w, name);
-}
-
 samplegen::Options sampleOptions() {
     samplegen::Options o;
     o.congresses = {104};

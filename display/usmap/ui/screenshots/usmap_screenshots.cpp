@@ -3,30 +3,15 @@
 // the 1st House. Each picture is also checked: every district with a seed of its own shows the
 // colour of its first member's vote at that seed.
 
-#include "../tests/usmapfixture.h"
+#include "usmapshots.h"
 
 #include <gtest/gtest.h>
 
 using namespace usmapui;
+using usmapshots::contestedRollCall;
+using usmapshots::save;
 
 namespace {
-void save(QWidget *w, const char *name) {
-    w->show();
-    w->raise();
-    uitest::saveScreenshot(w, name);
-}
-
-// A roll call of the Congress with a sizeable minority.
-int contestedRollCall(int congress) {
-    const auto records = dataset::readRollCalls(congress, true, dataset::readCongressSize(congress, true).rollCalls, gUseNewData);
-    for (size_t r = 0; r < records.size(); ++r) {
-        const RollCallRec &rc = records[r];
-        if (std::min(rc.yeaCount, rc.nayCount) * 4 > rc.yeaCount + rc.nayCount)
-            return static_cast<int>(r) + 1;
-    }
-    return 1;
-}
-
 // Seeds on the surface whose pixel shows the colour of the first member (in record order) with
 // that seed, and seeds on the surface (not under a city box) in all.
 std::pair<int, int> seedColours(const frmUSMap *w) {
