@@ -96,11 +96,6 @@ void MapControlWidget::mousePressEvent(QMouseEvent *event) {
         QWidget::mousePressEvent(event);
 }
 
-void MapControlWidget::leaveEvent(QEvent *event) {
-    QWidget::leaveEvent(event);
-    emit mouseLeft();
-}
-
 void MapControlWidget::mouseMoveEvent(QMouseEvent *event) {
     m_pointerAt = event->position().toPoint();
     if (m_drag != Drag::None) {

@@ -63,11 +63,8 @@ public:
 signals:
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
-    // The pointer left the map (also when a menu or another window opens over it).
-    void mouseLeft();
 
 protected:
-    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

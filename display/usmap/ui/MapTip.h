@@ -43,8 +43,8 @@ public:
     // The tips for the area found at the last rest.
     void ShowInquire();
     void ShowBreakdown();
-    // The box hidden and the rest timer stopped: the pointer left the map, or the map was
-    // coloured anew, so the tip would speak of what is no longer under the pointer.
+    // The box hidden and the rest timer stopped: the map was coloured anew, so the tip would
+    // speak of a vote no longer shown.
     void Hide();
 
     const std::shared_ptr<usmap::gis::Layer> &layer() const { return m_layer; }

@@ -171,10 +171,6 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     mapUS->hide();
     connect(mapUS, &MapControlWidget::mouseDown, this, &frmUSMap::mapUS_MouseDown);
     connect(mapUS, &MapControlWidget::mouseMove, this, &frmUSMap::mapUS_MouseMove);
-    connect(mapUS, &MapControlWidget::mouseLeft, this, [this] {
-        if (mMapTip)
-            mMapTip->Hide();
-    });
 
     lblInfo = new QLabel(central);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));

@@ -181,6 +181,7 @@ void frmUSMap::RenderGISVote() {
     const HourglassPointer hourglass(mapUS);
     SetupButtons();
     ClearRenderers();
+    // A tip shown now would speak of the vote no longer shown (or of an area State Only hides).
     if (mMapTip)
         mMapTip->Hide();
     if (!mGroupRenderer)
@@ -227,11 +228,7 @@ void frmUSMap::RenderGISVote() {
     mValueMapRenderer = usmap::voteRenderer(*mLayer, gisKeyField(), mGisVotes, colours, allow);
     mGroupRenderer->add(mValueMapRenderer);
     mLayer->setRenderer(mGroupRenderer);
-    // Labels stay while Labels is checked: the next roll call or State Only keeps them.
-    if (mnuLabels->isChecked())
-        LabelFeatures(gisLabelField());
-    else
-        mapUS->refresh();
+    mapUS->refresh();
 }
 
 // ---- Labels ----
