@@ -7,7 +7,7 @@
 // report).
 
 #include "core/dataerror.h"
-#include "shapewriter.h"
+#include "fuzzlayer.h"
 #include "usmap/mapcontrol.h"
 #include "usmap/mapcontrolrenderers.h"
 
@@ -26,18 +26,7 @@ struct Base {
     const char *suffix[3] = {".shp", ".shx", ".dbf"};
 
     Base() : shp(dir.filePath(QStringLiteral("cd104.shp"))) {
-        auto square = [](double l, double b, double s, const char *v) {
-            shapewriter::Feature f;
-            f.parts = {{{l, b}, {l, b + s}, {l + s, b + s}, {l + s, b}}};
-            f.values = {QString::fromLatin1(v)};
-            return f;
-        };
-        shapewriter::Feature holed = square(20, 0, 10, "0102");
-        holed.parts.push_back({{23, 3}, {27, 3}, {27, 7}, {23, 7}});
-        shapewriter::Feature empty;
-        empty.values = {QStringLiteral("0104")};
-        shapewriter::write(shp, shapewriter::kPolygons, {QStringLiteral("DISTRICT")},
-                           {square(0, 0, 10, "0101"), holed, square(40, 40, 1e-9, "0103"), empty});
+        fuzzlayer::write(shp);
         for (int i = 0; i < 3; ++i) {
             QFile f(path(i));
             f.open(QIODevice::ReadOnly);
