@@ -108,23 +108,25 @@ void FitToScreen(QWidget *w) {
 }
 
 namespace {
-void moveToTopRight(QWidget *w) {
+void moveToCorner(QWidget *w, Qt::Corner corner) {
     const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    w->move(area.x() + area.width() - w->frameGeometry().width(), area.y());
+    const QSize frame = w->frameGeometry().size();
+    const int x = area.x() + area.width() - frame.width();
+    const int y = corner == Qt::BottomRightCorner ? area.y() + area.height() - frame.height() : area.y();
+    w->move(x, y);
 }
-} // namespace
 
-void PlaceAtTopRight(QWidget *w) {
-    moveToTopRight(w); // right without a window manager, and a first guess with one
+void placeAtCorner(QWidget *w, Qt::Corner corner) {
+    moveToCorner(w, corner); // right without a window manager, and a first guess with one
     // Watch for the frame the window manager adds; place the window by it once it is there.
     auto *timer = new QTimer(w);
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
     QPointer<QWidget> window(w);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, window] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, window, corner] {
         if (!window || !window->isVisible() || ++*tries > 100) {
             timer->stop(); // closed, or no window manager frames it
             timer->deleteLater();
@@ -132,11 +134,16 @@ void PlaceAtTopRight(QWidget *w) {
         }
         if (!window->windowHandle() || window->windowHandle()->frameMargins().isNull())
             return; // not framed yet
-        moveToTopRight(window);
+        moveToCorner(window, corner);
         timer->stop();
         timer->deleteLater();
     });
     timer->start();
 }
+} // namespace
+
+void PlaceAtTopRight(QWidget *w) { placeAtCorner(w, Qt::TopRightCorner); }
+
+void PlaceAtBottomRight(QWidget *w) { placeAtCorner(w, Qt::BottomRightCorner); }
 
 } // namespace dialogs

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRgb>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -56,6 +57,12 @@ public:
     virtual bool isLoaded() const = 0;
     virtual QSize frameSize() const = 0; // outer size in pixels
     virtual void move(const QPoint &topLeft) = 0;
+    // Puts the window's frame at the bottom right corner of the screen's available area, once more
+    // when the window manager has framed it (frameSize() is only the client's size until then).
+    virtual void placeAtBottomRight(const QRect &area) {
+        const QSize f = frameSize();
+        move(QPoint(area.right() + 1 - f.width(), area.bottom() + 1 - f.height()));
+    }
     // Exports the current GIS view: kind 1 bitmap, 0 Windows metafile; throws on failure.
     virtual void exportPicture(int kind, const QString &fileName, double scale) = 0;
     // Shows the window's print dialog for ProgramPrinter() (core/ui/outputcommands.h), which the

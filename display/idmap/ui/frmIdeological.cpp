@@ -63,11 +63,7 @@ QRect screenRect() {
 frmViewCalls *listWindow() { return FormLoaded<frmViewCalls>() ? Form<frmViewCalls>() : nullptr; }
 
 // The geographic map at the screen's bottom right corner.
-void placeBottomRight(neighbours::GeographicMap *g) {
-    const QRect s = screenRect();
-    const QSize f = g->frameSize();
-    g->move(QPoint(s.right() + 1 - f.width(), s.bottom() + 1 - f.height()));
-}
+void placeBottomRight(neighbours::GeographicMap *g) { g->placeAtBottomRight(screenRect()); }
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {}) {
     QAction *a = menu->addAction(caption);

@@ -518,11 +518,8 @@ void frmUSMap::Form_Load() {
         } else {
             move(s.topLeft());
             IdeologicalMapWindow().show();
-            if (FormLoaded<frmIdeological>()) {
-                frmIdeological *id = Form<frmIdeological>();
-                const QSize f = id->frameGeometry().size();
-                id->move(s.right() + 1 - f.width(), s.bottom() + 1 - f.height());
-            }
+            if (FormLoaded<frmIdeological>())
+                dialogs::PlaceAtBottomRight(Form<frmIdeological>());
         }
     }
 }
@@ -1156,6 +1153,11 @@ QSize GeographicMapWindow::frameSize() const {
 void GeographicMapWindow::move(const QPoint &topLeft) {
     if (FormLoaded<frmUSMap>())
         Form<frmUSMap>()->move(topLeft);
+}
+
+void GeographicMapWindow::placeAtBottomRight(const QRect &) {
+    if (FormLoaded<frmUSMap>())
+        dialogs::PlaceAtBottomRight(Form<frmUSMap>()); // by its frame, once the window manager has added it
 }
 
 void GeographicMapWindow::exportPicture(int kind, const QString &fileName, double scale) {

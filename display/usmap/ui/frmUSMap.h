@@ -267,6 +267,7 @@ public:
     bool isLoaded() const override;
     QSize frameSize() const override;
     void move(const QPoint &topLeft) override;
+    void placeAtBottomRight(const QRect &area) override;
     void exportPicture(int kind, const QString &fileName, double scale) override;
     bool showPrintDialog() override;
     bool isGisMode() const override;

@@ -201,3 +201,27 @@ TEST(WindowPlacement, ALargeWindowFitsTheScreenAndStartsAtItsCorner) {
     dialogs::CentreOnScreen(&small);
     EXPECT_EQ(small.frameGeometry().center().x(), area.center().x());
 }
+
+// The corner placements put the window's outer edges, its frame included, on the corners of the
+// available area.
+TEST(WindowPlacement, CornersOfTheAvailableArea) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        void (*place)(QWidget *);
+        QPoint corner;
+    };
+    const Case cases[] = {{dialogs::PlaceAtTopRight, area.topRight()},
+                          {dialogs::PlaceAtBottomRight, area.bottomRight()}};
+    for (const Case &c : cases) {
+        QWidget w;
+        w.resize(300, 200);
+        w.move(10, 10);
+        w.show();
+        c.place(&w);
+        QApplication::processEvents();
+        const QRect frame = w.frameGeometry();
+        EXPECT_EQ(c.corner.x(), frame.right());
+        EXPECT_EQ(c.corner.y(), c.corner == area.topRight() ? frame.top() : frame.bottom());
+        EXPECT_EQ(w.size(), QSize(300, 200)) << "placed, not resized";
+    }
+}
