@@ -114,9 +114,10 @@ void moveToCorner(QWidget *w, Qt::Corner corner) {
         return;
     const QRect area = screen->availableGeometry();
     const QSize frame = w->frameGeometry().size();
-    const int x = area.x() + area.width() - frame.width();
-    const int y = corner == Qt::BottomRightCorner ? area.y() + area.height() - frame.height() : area.y();
-    w->move(x, y);
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    w->move(right ? area.x() + area.width() - frame.width() : area.x(),
+            bottom ? area.y() + area.height() - frame.height() : area.y());
 }
 
 void placeAtCorner(QWidget *w, Qt::Corner corner) {
@@ -141,6 +142,8 @@ void placeAtCorner(QWidget *w, Qt::Corner corner) {
     timer->start();
 }
 } // namespace
+
+void PlaceAtTopLeft(QWidget *w) { placeAtCorner(w, Qt::TopLeftCorner); }
 
 void PlaceAtTopRight(QWidget *w) { placeAtCorner(w, Qt::TopRightCorner); }
 

@@ -62,7 +62,8 @@ void FitToScreen(QWidget *w);
 // available area of its screen. Under a window manager the frame is added after the window is
 // shown, so the window is placed again by its frame once the frame is known (within a second).
 void PlaceAtTopRight(QWidget *w);
-// The same for the bottom right corner (the second map beside the first).
+// The same for the top left and the bottom right corners (the two maps side by side).
+void PlaceAtTopLeft(QWidget *w);
 void PlaceAtBottomRight(QWidget *w);
 
 } // namespace dialogs

@@ -389,7 +389,7 @@ void frmIdeological::Form_Load() {
                 geo->show();
             return;
         }
-        move(0, 0);
+        dialogs::PlaceAtTopLeft(this); // by its frame, once the window manager has added it
         if (!geo) {
             neighbours::NotAvailable(QStringLiteral("geographic map"));
             return;

@@ -516,7 +516,7 @@ void frmUSMap::Form_Load() {
             // The ideological map was opened first and places both windows itself.
             IdeologicalMapWindow().show();
         } else {
-            move(s.topLeft());
+            dialogs::PlaceAtTopLeft(this); // by its frame, once the window manager has added it
             IdeologicalMapWindow().show();
             if (FormLoaded<frmIdeological>())
                 dialogs::PlaceAtBottomRight(Form<frmIdeological>());

@@ -207,21 +207,25 @@ TEST(WindowPlacement, ALargeWindowFitsTheScreenAndStartsAtItsCorner) {
 TEST(WindowPlacement, CornersOfTheAvailableArea) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
+        const char *name;
         void (*place)(QWidget *);
         QPoint corner;
     };
-    const Case cases[] = {{dialogs::PlaceAtTopRight, area.topRight()},
-                          {dialogs::PlaceAtBottomRight, area.bottomRight()}};
+    const Case cases[] = {{"top left", dialogs::PlaceAtTopLeft, area.topLeft()},
+                          {"top right", dialogs::PlaceAtTopRight, area.topRight()},
+                          {"bottom right", dialogs::PlaceAtBottomRight, area.bottomRight()}};
     for (const Case &c : cases) {
         QWidget w;
         w.resize(300, 200);
-        w.move(10, 10);
+        w.move(area.center());
         w.show();
         c.place(&w);
         QApplication::processEvents();
         const QRect frame = w.frameGeometry();
-        EXPECT_EQ(c.corner.x(), frame.right());
-        EXPECT_EQ(c.corner.y(), c.corner == area.topRight() ? frame.top() : frame.bottom());
-        EXPECT_EQ(w.size(), QSize(300, 200)) << "placed, not resized";
+        const QPoint corner = c.corner == area.topLeft()    ? frame.topLeft()
+                              : c.corner == area.topRight() ? frame.topRight()
+                                                            : frame.bottomRight();
+        EXPECT_EQ(corner, c.corner) << c.name;
+        EXPECT_EQ(w.size(), QSize(300, 200)) << c.name << ": placed, not resized";
     }
 }
