@@ -82,10 +82,11 @@ inline Packet pow2(const Packet& n) { return pldexp(pset1<Packet>(1.0), n); }
 inline Packet frexpNormal(const Packet& x, Packet& e) { return pfrexp(x, e); }
 #endif
 
-// Eigen's pexp_double with the scaling by 2^n of normal results.
-inline Packet expCore(const Packet& x0) {
+// Eigen's pexp_double with the scaling by 2^n of normal results, for
+// arguments already within its clamp.
+inline Packet expRaw(const Packet& x0) {
   const Packet one = pset1<Packet>(1.0);
-  Packet x = pmax(pmin(x0, pset1<Packet>(709.784)), pset1<Packet>(-709.784));
+  Packet x = x0;
   // exp(x) = exp(g + n ln 2), ln 2 subtracted in two parts.
   Packet fx = pfloor(pmadd(pset1<Packet>(1.4426950408889634073599), x, pset1<Packet>(0.5)));
   x = psub(x, pmul(fx, pset1<Packet>(0.693145751953125)));
@@ -102,16 +103,21 @@ inline Packet expCore(const Packet& x0) {
   qx = pmadd(qx, x2, pset1<Packet>(2.00000000000000000009e0));
   x = pdiv(px, psub(qx, px));
   x = pmadd(pset1<Packet>(2.0), x, one);
-  return pmax(pmul(x, pow2(fx)), x0);
+  return pmul(x, pow2(fx));
+}
+
+// The whole routine: the clamp, and the result never below the argument
+// (which only the clamped lanes can need).
+inline Packet expCore(const Packet& x0) {
+  return pmax(expRaw(pmax(pmin(x0, pset1<Packet>(709.784)), pset1<Packet>(-709.784))), x0);
 }
 
 // Eigen's plog_impl_double (natural logarithm) with the split of normal
-// arguments into mantissa and exponent.
-inline Packet logCore(const Packet& x0) {
+// arguments into mantissa and exponent, for normal finite arguments.
+inline Packet logRaw(const Packet& x0) {
   const Packet one = pset1<Packet>(1.0);
-  Packet x = pmax(x0, pset1<Packet>(kMinNormal));
   Packet e;
-  x = frexpNormal(x, e);
+  Packet x = frexpNormal(x0, e);
   // From [0.5, 1) to [sqrt(1/2), sqrt(2)), shifted by -1.
   const Packet mask = pcmp_lt(x, pset1<Packet>(0.70710678118654752440E0));
   const Packet tmp = pand(x, mask);
@@ -136,8 +142,13 @@ inline Packet logCore(const Packet& x0) {
   y = pdiv(y_, y);
   y = pmadd(pset1<Packet>(-0.5), x2, y);
   x = padd(x, y);
-  x = pmadd(e, pset1<Packet>(0.693147180559945309417232121458), x);
-  // Negative arguments give NaN, 0 gives -inf, +inf gives +inf.
+  return pmadd(e, pset1<Packet>(0.693147180559945309417232121458), x);
+}
+
+// The whole routine: arguments below the smallest normal taken as it, and
+// negative arguments give NaN, 0 gives -inf, +inf gives +inf.
+inline Packet logCore(const Packet& x0) {
+  const Packet x = logRaw(pmax(x0, pset1<Packet>(kMinNormal)));
   const Packet invalid = pcmp_lt_or_nan(x0, pzero(x0));
   const Packet zero = pcmp_eq(x0, pzero(x0));
   const Packet inf = pcmp_eq(x0, pset1<Packet>(std::numeric_limits<double>::infinity()));
@@ -156,7 +167,14 @@ inline Packet expSubnormal(const Packet& x) {
   return pselect(pcmp_lt(x, pset1<Packet>(kExpZero)), pzero(x), y);
 }
 
+// Whether every lane of mask is set.
+inline bool allLanes(const Packet& mask) { return !anyLane(pandnot(ptrue(mask), mask)); }
+
+// Packets whose lanes all lie where the clamps and special cases change
+// nothing (the usual case) skip them: the same bits, fewer steps.
 inline Packet expPacket(const Packet& x) {
+  const Packet normal = pand(pcmp_le(pset1<Packet>(kExpLow), x), pcmp_le(x, pset1<Packet>(kExpHigh)));
+  if (allLanes(normal)) return expRaw(x);
   Packet y = expCore(x);
   const Packet low = pcmp_lt(x, pset1<Packet>(kExpLow)), high = pcmp_lt(pset1<Packet>(kExpHigh), x);
   if (anyLane(por(low, high))) {
@@ -167,6 +185,9 @@ inline Packet expPacket(const Packet& x) {
 }
 
 inline Packet logPacket(const Packet& x) {
+  const Packet normal =
+      pand(pcmp_le(pset1<Packet>(kMinNormal), x), pcmp_le(x, pset1<Packet>(std::numeric_limits<double>::max())));
+  if (allLanes(normal)) return logRaw(x);
   Packet y = logCore(x);
   // Eigen takes subnormal arguments as the smallest normal: scale them by
   // 2^52 first.
