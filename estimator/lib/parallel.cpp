@@ -55,8 +55,13 @@ void Pool::runShare(int worker) {
     } catch (...) {
       std::lock_guard<std::mutex> lock(mu_);
       if (!error_) error_ = std::current_exception();
-      failed_.store(true, std::memory_order_relaxed);
+      failed_.store(true, std::memory_order_release);
+      done_.notify_all();
       return;
+    }
+    if (left_.fetch_sub(end - begin + 1, std::memory_order_acq_rel) == end - begin + 1) {
+      std::lock_guard<std::mutex> lock(mu_);
+      done_.notify_all();
     }
   }
 }
@@ -73,8 +78,12 @@ void Pool::workerLoop(int worker) {
       std::lock_guard<std::mutex> lock(mu_);
       if (quit_) return;
     }
-    runShare(worker);
-    if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // Join the call unless it is over; forEach returns only once every
+    // worker that joined has left (both sides sequentially consistent: either
+    // forEach sees this worker inside or the worker sees the call closed).
+    inside_.fetch_add(1, std::memory_order_seq_cst);
+    if (open_.load(std::memory_order_seq_cst)) runShare(worker);
+    if (inside_.fetch_sub(1, std::memory_order_seq_cst) == 1 && !open_.load(std::memory_order_seq_cst)) {
       std::lock_guard<std::mutex> lock(mu_);
       done_.notify_all();
     }
@@ -94,15 +103,27 @@ void Pool::forEach(int n, const std::function<void(int, int)>& fn, int block) {
     block_ = block < 1 ? 1 : block;
     next_.store(1, std::memory_order_relaxed);
     failed_.store(false, std::memory_order_relaxed);
+    left_.store(n, std::memory_order_relaxed);
     error_ = nullptr;
-    busy_.store(threads_ - 1, std::memory_order_relaxed);
+    open_.store(true, std::memory_order_seq_cst);
     generation_.fetch_add(1, std::memory_order_release);
   }
   wake_.notify_all();
   runShare(0);
-  if (!spinFor([&] { return busy_.load(std::memory_order_acquire) == 0; })) {
+  auto finished = [&] {
+    return left_.load(std::memory_order_acquire) == 0 || failed_.load(std::memory_order_acquire);
+  };
+  if (!spinFor(finished)) {
     std::unique_lock<std::mutex> lock(mu_);
-    done_.wait(lock, [&] { return busy_.load(std::memory_order_acquire) == 0; });
+    done_.wait(lock, finished);
+  }
+  // Closed: late workers do nothing; those inside finish their blocks (after
+  // a failure) or find no index left.
+  open_.store(false, std::memory_order_seq_cst);
+  auto empty = [&] { return inside_.load(std::memory_order_seq_cst) == 0; };
+  if (!spinFor(empty)) {
+    std::unique_lock<std::mutex> lock(mu_);
+    done_.wait(lock, empty);
   }
   std::exception_ptr err;
   {

@@ -8,7 +8,9 @@
 // The maximiser of the scale and weight phases calls forEach once per
 // evaluation, a few milliseconds apart: idle workers first spin for a short
 // while on the next call before they go to sleep, so that such calls do not
-// wait for threads to wake up.
+// wait for threads to wake up. A call ends when its indices are done: a
+// worker that was not scheduled in time (a busy machine) is not waited for,
+// and one that comes late finds the call closed and does nothing.
 #pragma once
 
 #include <atomic>
@@ -43,7 +45,9 @@ class Pool {
   std::mutex mu_;
   std::condition_variable wake_, done_;
   std::atomic<long> generation_{0};
-  std::atomic<int> busy_{0};
+  std::atomic<bool> open_{false};   // the call takes workers
+  std::atomic<int> inside_{0};      // workers that joined the call and have not left
+  std::atomic<int> left_{0};        // indices not yet done
   std::atomic<int> next_{1};
   std::atomic<bool> failed_{false};
   bool quit_ = false;
