@@ -229,9 +229,12 @@ void focusw(int m, const double* y, const double* t, double& xh) {
 namespace {
 
 void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<double>& x, Listing& out) {
-  std::vector<double> sum(ndim, 0.0);
+  // The legislator's position and the sums in locals, which the others'
+  // positions cannot alias: they stay in registers.
+  double sum[Limits::kDims] = {}, xh[Limits::kDims];
   int count = 0;
-  double* xh = &x[static_cast<size_t>(h - 1) * ndim];
+  double* home = &x[static_cast<size_t>(h - 1) * ndim];
+  std::copy(home, home + ndim, xh);
   for (int j = 1; j <= nleg; ++j) {
     if (j == h) continue;
     double tj = DIST(j, h);
@@ -250,7 +253,7 @@ void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<do
                        " has no target distance to any other legislator; the start cannot be refined",
                    kExitEstimation);
   }
-  for (int k = 0; k < ndim; ++k) xh[k] = sum[k] / count;
+  for (int k = 0; k < ndim; ++k) home[k] = sum[k] / count;
 }
 
 }  // namespace
@@ -258,6 +261,10 @@ void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<do
 WhoopeSummary whoope(int nleg, int ndim, const Table2<double>& DIST, std::vector<double>& xone,
                      std::vector<double>& x, Listing& out) {
   const char* kLine = "(I4,3F12.5,I8)";
+  if (ndim < 1 || ndim > Limits::kDims)
+    throw RunError("spatialfit: the start refinement takes 1 to " + std::to_string(Limits::kDims) +
+                       " dimensions, not " + std::to_string(ndim),
+                   kExitEstimation);
   WhoopeSummary w;
   w.sweeps = 1;
   FitStat f = stat(nleg, ndim, DIST, xone, x);
