@@ -143,13 +143,7 @@ void frmResults::btnSave_Click() {
 }
 
 bool frmResults::SaveTo(const QString &fileName) {
-    QString error;
-    if (!WriteWholeFile(fileName, ratings::reportBytes(m_runs), &error)) {
-        ShowError(ErrorWhile(error, QStringLiteral("saving")));
-        return false;
-    }
-    ShowSavedMessage(fileName);
-    return true;
+    return ratingwindows::saveReport(fileName, ratings::reportBytes(m_runs));
 }
 
 void frmResults::btnPrint_Click() {
@@ -162,34 +156,9 @@ bool frmResults::PrintOn(QPagedPaintDevice &device) {
         return false;
     m_printing = true;
     const std::vector<ratings::Run> copy = m_runs; // what is printed, whatever happens meanwhile
-    frmWait *wait = Form<frmWait>();
-    const int height = wait->height();
-    wait->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
-    wait->resize(wait->width(), height + Twips(1000));
-    wait->showAndRepaint();
-    QString error;
-    PdfPrintGuard pdf(device); // outlives the painter of the report printer
-    if (pdf.ready(&error)) {
-        WaitProgress progress;
-        ReportPagePrinter printer(device);
-        try {
-            ratings::PrintReport(copy, printer, progress);
-        } catch (const DataError &e) {
-            error = e.message();
-        } catch (const std::exception &e) {
-            error = QString::fromLocal8Bit(e.what());
-        }
-    }
-    // The report has ended the job when it returned.
-    if (error.isEmpty())
-        pdf.commit(true, &error);
-    HideWait();
-    if (FormLoaded<frmWait>())
-        Form<frmWait>()->resize(Form<frmWait>()->width(), height);
+    const bool printed = ratingwindows::printReport(device, 1000, [&copy](ReportPagePrinter &printer, Progress &progress) {
+        ratings::PrintReport(copy, printer, progress);
+    });
     m_printing = false;
-    if (!error.isEmpty()) {
-        ShowError(ErrorWhile(error, QStringLiteral("printing")));
-        return false;
-    }
-    return true;
+    return printed;
 }

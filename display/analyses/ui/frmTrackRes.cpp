@@ -128,13 +128,7 @@ void frmTrackRes::btnSave_Click() {
 }
 
 bool frmTrackRes::SaveTo(const QString &fileName) {
-    QString error;
-    if (!WriteWholeFile(fileName, tracker::reportBytes(m_runs), &error)) {
-        ShowError(ErrorWhile(error, QStringLiteral("saving")));
-        return false;
-    }
-    ShowSavedMessage(fileName);
-    return true;
+    return ratingwindows::saveReport(fileName, tracker::reportBytes(m_runs));
 }
 
 void frmTrackRes::btnPrint_Click() {
@@ -147,34 +141,9 @@ bool frmTrackRes::PrintOn(QPagedPaintDevice &device) {
         return false;
     m_printing = true;
     const std::vector<tracker::Run> copy = m_runs; // what is printed, whatever happens meanwhile
-    frmWait *wait = Form<frmWait>();
-    const int height = wait->height();
-    wait->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
-    wait->resize(wait->width(), height + Twips(900));
-    wait->showAndRepaint();
-    QString error;
-    PdfPrintGuard pdf(device); // outlives the painter of the report printer
-    if (pdf.ready(&error)) {
-        WaitProgress progress;
-        ReportPagePrinter printer(device);
-        try {
-            tracker::PrintReport(copy, printer, progress);
-        } catch (const DataError &e) {
-            error = e.message();
-        } catch (const std::exception &e) {
-            error = QString::fromLocal8Bit(e.what());
-        }
-    }
-    // The report has ended the job when it returned.
-    if (error.isEmpty())
-        pdf.commit(true, &error);
-    HideWait();
-    if (FormLoaded<frmWait>())
-        Form<frmWait>()->resize(Form<frmWait>()->width(), height);
+    const bool printed = ratingwindows::printReport(device, 900, [&copy](ReportPagePrinter &printer, Progress &progress) {
+        tracker::PrintReport(copy, printer, progress);
+    });
     m_printing = false;
-    if (!error.isEmpty()) {
-        ShowError(ErrorWhile(error, QStringLiteral("printing")));
-        return false;
-    }
-    return true;
+    return printed;
 }

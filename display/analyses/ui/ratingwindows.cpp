@@ -1,8 +1,16 @@
 #include "ratingwindows.h"
 
+#include "reportpageprinter.h"
+
 #include "codepage.h"
+#include "dataerror.h"
+#include "messages.h"
+#include "wholefile.h"
 
 #include "core/ui/dialogs.h"
+#include "core/ui/frmWait.h"
+#include "core/ui/printjob.h"
+#include "core/ui/windowregistry.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -45,6 +53,51 @@ bool refuseWhilePrinting(bool printing) {
     if (printing)
         QApplication::beep();
     return printing;
+}
+
+bool saveReport(const QString &fileName, const QByteArray &report) {
+    QString error;
+    if (!WriteWholeFile(fileName, report, &error)) {
+        ShowError(ErrorWhile(error, QStringLiteral("saving")));
+        return false;
+    }
+    ShowSavedMessage(fileName);
+    return true;
+}
+
+bool printReport(QPagedPaintDevice &device, int extraWaitHeight,
+                 const std::function<void(ReportPagePrinter &, Progress &)> &print) {
+    frmWait *wait = Form<frmWait>();
+    const int height = wait->height();
+    wait->pnlInfo->setText(QStringLiteral("Printing, please wait..."));
+    wait->resize(wait->width(), height + dialogs::Twips(extraWaitHeight));
+    wait->showAndRepaint();
+    QString error;
+    {
+        PdfPrintGuard pdf(device); // outlives the painter of the report printer
+        if (pdf.ready(&error)) {
+            WaitProgress progress;
+            ReportPagePrinter printer(device);
+            try {
+                print(printer, progress);
+            } catch (const DataError &e) {
+                error = e.message();
+            } catch (const std::exception &e) {
+                error = QString::fromLocal8Bit(e.what());
+            }
+        }
+        // The report has ended the job when it returned.
+        if (error.isEmpty())
+            pdf.commit(true, &error);
+    }
+    HideWait();
+    if (FormLoaded<frmWait>())
+        Form<frmWait>()->resize(Form<frmWait>()->width(), height);
+    if (!error.isEmpty()) {
+        ShowError(ErrorWhile(error, QStringLiteral("printing")));
+        return false;
+    }
+    return true;
 }
 
 } // namespace ratingwindows

@@ -5,7 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class Progress;
 class QGroupBox;
+class QPagedPaintDevice;
+class ReportPagePrinter;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -22,5 +27,14 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption);
 QString labelText(const QByteArray &caption);
 // A results window that is printing takes no new run: a beep, and true.
 bool refuseWhilePrinting(bool printing);
+
+// A results window's Save: the report written whole, then the saved message; false after the
+// error message.
+bool saveReport(const QString &fileName, const QByteArray &report);
+// A results window's Print: the wait window (made `extraWaitHeight` twips taller) while
+// `print` sends the report to the device through a PdfPrintGuard; false after the error
+// message.
+bool printReport(QPagedPaintDevice &device, int extraWaitHeight,
+                 const std::function<void(ReportPagePrinter &, Progress &)> &print);
 
 } // namespace ratingwindows
