@@ -206,6 +206,12 @@ inline Packet logPacket(const Packet& x) {
 template <class Fn>
 inline void runPackets(const double* x, double* y, int n, double pad, Fn fn) {
   int q = 0;
+  // Two packets a step: their chains of dependent steps overlap.
+  for (; q + 2 * kLanes <= n; q += 2 * kLanes) {
+    const Packet a = fn(ploadu<Packet>(x + q)), b = fn(ploadu<Packet>(x + q + kLanes));
+    pstoreu(y + q, a);
+    pstoreu(y + q + kLanes, b);
+  }
   for (; q + kLanes <= n; q += kLanes) pstoreu(y + q, fn(ploadu<Packet>(x + q)));
   if (q < n) {
     double in[kLanes], out[kLanes];
