@@ -75,6 +75,8 @@ frmBookmark::frmBookmark(QWidget *parent) : QDialog(parent) {
     connect(btnHelp, &QPushButton::clicked, this, &frmBookmark::btnHelp_Click);
     connect(btnDone, &QPushButton::clicked, this, &frmBookmark::btnDone_Click);
     connect(lstBookmark, &QListWidget::itemClicked, this, &frmBookmark::lstBookmark_Click);
+    // Choosing an entry with the keys counts as a click.
+    connect(lstBookmark, &QListWidget::itemSelectionChanged, this, &frmBookmark::lstBookmark_Click);
 }
 
 QString frmBookmark::BookmarkLine(const BookmarkRec &b) {
@@ -104,10 +106,16 @@ void frmBookmark::btnLoad_Click() {
         ShowError(ErrorWhile(e.message(), QStringLiteral("loading bookmarks")));
         return;
     }
+    if (list.records.empty()) {
+        // Not a bookmark file (every one ends with a flagged bookmark): the list stays as it was.
+        ShowError(ErrorWhile(QStringLiteral("The bookmark file \"%1\" holds no bookmark").arg(name),
+                             QStringLiteral("loading bookmarks")));
+        return;
+    }
     m_table = list.records;
     refillList(-1);
     fraBookmark->setTitle(name);
-    if (!list.endMarked && !list.records.empty())
+    if (!list.endMarked)
         ShowMessage(QString::fromLatin1(messages::kProgramTitle),
                     QStringLiteral("The bookmark file \"%1\" has no last-bookmark mark: %2.")
                         .arg(name, bookmarks::RecordsReadText(static_cast<int>(list.records.size()))));

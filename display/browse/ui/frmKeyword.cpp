@@ -73,6 +73,15 @@ frmKeyword::frmKeyword(QWidget *parent) : StayingDialog(parent) {
     all->addLayout(buttons);
     setFixedSize(QSize(460, 170));
 
+    // Tab follows the rows: each connector comes before the keyword it joins.
+    setTabOrder(txtKeyword, cmbKey2);
+    setTabOrder(cmbKey2, txtKeyword2);
+    setTabOrder(txtKeyword2, cmbKey3);
+    setTabOrder(cmbKey3, txtKeyword3);
+    setTabOrder(txtKeyword3, btnOK);
+    setTabOrder(btnOK, btnCancel);
+    setTabOrder(btnCancel, btnHelp);
+
     connect(btnOK, &QPushButton::clicked, this, &frmKeyword::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmKeyword::btnCancel_Click);
     connect(btnHelp, &QPushButton::clicked, this, &frmKeyword::btnHelp_Click);

@@ -57,6 +57,8 @@ frmSubjectAccess::frmSubjectAccess(QWidget *parent) : QDialog(parent) {
     setFixedSize(QSize(480, 380));
 
     connect(lstSubject, &QListWidget::itemClicked, this, &frmSubjectAccess::lstSubject_Click);
+    // Choosing a subject with the keys counts as a click.
+    connect(lstSubject, &QListWidget::itemSelectionChanged, this, &frmSubjectAccess::lstSubject_Click);
     connect(lstSubject, &QListWidget::itemDoubleClicked, this, &frmSubjectAccess::lstSubject_DblClick);
     connect(btnOK, &QPushButton::clicked, this, &frmSubjectAccess::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmSubjectAccess::btnCancel_Click);

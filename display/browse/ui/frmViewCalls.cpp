@@ -252,8 +252,11 @@ frmViewCalls::frmViewCalls(QWidget *parent) : QMainWindow(parent) {
     connect(btnSpreadsheet, &QPushButton::clicked, this, &frmViewCalls::mnuSpreadsheet_Click);
     connect(btnBookmark, &QPushButton::clicked, this, &frmViewCalls::btnBookmark_Click);
     connect(lstRollCalls, &QListWidget::itemDoubleClicked, this, &frmViewCalls::lstRollCalls_DblClick);
-    connect(lstRollCalls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // A click, or a move of the selection with the keys, shows the line; the current line the
+    // list takes when it gets the focus is no choice of the user's and is not shown.
+    connect(lstRollCalls, &QListWidget::itemClicked, this, &frmViewCalls::lstRollCalls_Click);
+    connect(lstRollCalls, &QListWidget::itemSelectionChanged, this, [this] {
+        if (lstRollCalls->currentRow() >= 0)
             lstRollCalls_Click();
     });
     lstRollCalls->installEventFilter(this);
@@ -530,6 +533,28 @@ bool frmViewCalls::eventFilter(QObject *watched, QEvent *event) {
         return true; // a right click does not move the current line
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmViewCalls::keyPressEvent(QKeyEvent *event) {
+    // A main window has no default or cancel button of its own: the keys the lists and the
+    // quick box leave unused arrive here.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        QPushButton *target = nullptr;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            target = qobject_cast<QPushButton *>(focusWidget());
+            if (!target)
+                target = btnStart;
+        } else if (event->key() == Qt::Key_Escape) {
+            target = btnCancel;
+        }
+        if (target) {
+            if (target->isEnabled() && target->isVisible())
+                target->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmViewCalls::lstRollCalls_MouseDown(Qt::MouseButton button) {

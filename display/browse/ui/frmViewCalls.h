@@ -118,6 +118,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Enter presses the focused button, else Start (the default button); Esc presses Done.
+    void keyPressEvent(QKeyEvent *event) override;
     // Waits while the keyword filter runs; once closed, no queue stands.
     void closeEvent(QCloseEvent *event) override;
 
