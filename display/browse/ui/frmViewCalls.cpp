@@ -594,7 +594,16 @@ void frmViewCalls::btnStart_Click() {
         return;
     }
     gCurSel = 1;
-    showMap(mnuIdeological->isChecked());
+    // Start replaces the map it opens when that map is open; unloading it ends its cross
+    // tabulation, as closing it does (the Cross Tab commands open their map themselves).
+    const bool ideological = mnuIdeological->isChecked();
+    neighbours::IdeologicalMap *id = neighbours::ideologicalMap();
+    neighbours::GeographicMap *geo = neighbours::geographicMap();
+    if (ideological ? (id && id->isLoaded()) : (geo && geo->isLoaded())) {
+        gCrossTabMode = false;
+        mnuCrossTab->setChecked(false);
+    }
+    showMap(ideological);
 }
 
 void frmViewCalls::btnCrossTab_Click() {

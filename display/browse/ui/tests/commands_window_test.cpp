@@ -85,6 +85,17 @@ TEST(ListCommands, StartAndCrossTabOpenTheChosenMap) {
     EXPECT_TRUE(map.crossTab);
     EXPECT_TRUE(gCrossTabMode);
     EXPECT_TRUE(v->mnuCrossTab->isChecked());
+    // Start over the open cross-tab map replaces it by a plain one.
+    v->btnStart_Click();
+    EXPECT_EQ(map.shows, 4);
+    EXPECT_FALSE(map.crossTab);
+    EXPECT_FALSE(gCrossTabMode);
+    EXPECT_FALSE(v->mnuCrossTab->isChecked());
+    // Cross Tab over the open plain map keeps its mode.
+    v->btnCrossTab_Click();
+    EXPECT_EQ(map.shows, 5);
+    EXPECT_TRUE(map.crossTab);
+    EXPECT_TRUE(gCrossTabMode);
 
     // No geographic map registered here: its message, and no cross-tab mode left behind.
     gCrossTabMode = false;
