@@ -42,8 +42,12 @@ frmJump::frmJump(QWidget *parent) : StayingDialog(parent) {
     connect(btnHelp, &QPushButton::clicked, this, &frmJump::btnHelp_Click);
     mtxJump->installEventFilter(this);
 
-    // Load: centred; the mask from the queue length at this first use.
+    // Load: centred, with the mask of the queue's length.
     dialogs::CentreOnScreen(this);
+    setMaskFromQueue();
+}
+
+void frmJump::setMaskFromQueue() {
     const int digits = listtext::JumpMaskDigits(gSelCount);
     mtxJump->setInputMask(QString(digits, QLatin1Char('0')) + QStringLiteral(";_"));
     mtxJump->clear();
@@ -71,6 +75,9 @@ void frmJump::btnHelp_Click() { ShowHelp(this, 0); }
 
 bool frmJump::AskPosition(int *position) {
     frmJump *dlg = Form<frmJump>();
+    // The dialog stays loaded for the whole run while the queue changes with every search: a
+    // mask kept from its first use would refuse the digits of a longer queue.
+    dlg->setMaskFromQueue();
     dlg->exec();
     const QString typed = dlg->mtxJump->text().trimmed();
     dlg->mtxJump->clear();

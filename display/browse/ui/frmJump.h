@@ -36,4 +36,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override; // Enter in mtxJump acts as OK
+
+private:
+    // As many digits as the queue's length needs, from the queue as it stands.
+    void setMaskFromQueue();
 };

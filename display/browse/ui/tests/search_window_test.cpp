@@ -638,4 +638,31 @@ TEST(JumpDialog, InAndOutOfRange) {
     EXPECT_TRUE(FormLoaded<frmJump>()); // only hidden
 }
 
+TEST(JumpDialog, TheMaskFollowsTheQueueOfEachJump) {
+    windowtest::Session session;
+    frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
+    ASSERT_NE(v, nullptr);
+    selectLines(v->lstRollCalls, {0, 1, 2, 3, 4});
+    v->btnAdd_Click();
+    int position = 0;
+    whenShown<frmJump>([](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, "4");
+        QTest::keyClick(j->mtxJump, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmJump::AskPosition(&position)); // first use: a queue of five, one digit
+    EXPECT_EQ(position, 4);
+
+    // A longer queue in the same run takes its two digits.
+    v->btnAll_Click();
+    ASSERT_GE(gSelCount, 12);
+    ASSERT_LE(gSelCount, 99);
+    whenShown<frmJump>([](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, "12");
+        QTest::keyClick(j->mtxJump, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmJump::AskPosition(&position));
+    EXPECT_EQ(position, 12);
+    EXPECT_EQ(Form<frmJump>()->mtxJump->inputMask(), QString("00;_"));
+}
+
 } // namespace
