@@ -275,6 +275,7 @@ bool frmSelectSearch::InputSelectCalls() {
     } catch (const DataError &e) {
         HideWait();
         ShowError(ErrorWhile(e.message(), QStringLiteral("loading bookmarks")));
+        m_loadReported = true;
         return false;
     }
     HideWait();
@@ -376,7 +377,10 @@ void frmSelectSearch::searchAndShow(const search::Request &req, const QString &s
     bool found = false;
     bool full = false;
     if (req.way == search::Way::Bookmark) {
+        m_loadReported = false;
         found = InputSelectCalls();
+        if (m_loadReported)
+            return; // a file that cannot be read is no failed search: its error has been shown
     } else {
         showLoadingWait();
         WaitProgress progress;

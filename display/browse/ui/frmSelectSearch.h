@@ -84,6 +84,7 @@ private:
     bool m_isHouse = false;
     bool m_searching = false;
     bool m_closeAfterSearch = false;
+    bool m_loadReported = false; // the bookmark load has shown its own error
     // Parameters of the last keyword search, kept while the dialog exists.
     KeywordQuery m_keywords;
 };

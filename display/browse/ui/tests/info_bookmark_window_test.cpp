@@ -350,6 +350,22 @@ TEST(Bookmarks, QueueSavedFromTheListAndLoadedAsASearch) {
     EXPECT_TRUE(session.sink.texts().last().startsWith("Failed search: No matches found for"));
     EXPECT_EQ(Form<frmViewCalls>(), v);
     EXPECT_EQ(gRollCallTableCount, 3);
+
+    // A file that is no bookmark file: its error alone, and the list stays.
+    const QString junk = gUserDir + "notes.bmk";
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("This is not a bookmark file: notes a user saved here.\r\n").repeated(3));
+    }
+    session.answer = junk;
+    const int before = static_cast<int>(session.sink.messages.size());
+    s->btnStart_Click();
+    ASSERT_EQ(static_cast<int>(session.sink.messages.size()), before + 1) << session.sink.texts().join("|").toStdString();
+    EXPECT_TRUE(session.sink.texts().last().startsWith("An error (Record 1 of the bookmark file \"" + junk + "\" is damaged"));
+    EXPECT_TRUE(session.sink.texts().last().endsWith(") has occurred while loading bookmarks."));
+    EXPECT_EQ(Form<frmViewCalls>(), v);
+    EXPECT_EQ(gRollCallTableCount, 3);
 }
 
 } // namespace
