@@ -116,25 +116,34 @@ void moveToCorner(QWidget *w, Qt::Corner corner) {
     const QSize frame = w->frameGeometry().size();
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-    w->move(right ? area.x() + area.width() - frame.width() : area.x(),
-            bottom ? area.y() + area.height() - frame.height() : area.y());
+    const QPoint to(right ? area.x() + area.width() - frame.width() : area.x(),
+                    bottom ? area.y() + area.height() - frame.height() : area.y());
+    if (w->isVisible() && w->frameGeometry().topLeft() == to) {
+        // QWidget::move() leaves out a move to where Qt believes the window already is, and that
+        // belief can be stale: a window manager that placed a newly shown window itself (centred,
+        // say) may not have told Qt yet. A step aside first makes both requests go out; the last
+        // one wins.
+        w->move(to + QPoint(1, 0));
+    }
+    w->move(to); // before the window is shown: the place it asks for when it is shown
 }
 
 void placeAtCorner(QWidget *w, Qt::Corner corner) {
     moveToCorner(w, corner); // right without a window manager, and a first guess with one
-    // Watch for the frame the window manager adds; place the window by it once it is there.
+    // Watch for the frame the window manager adds (the window may not be shown yet); place the
+    // window by it once it is there.
     auto *timer = new QTimer(w);
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
     QPointer<QWidget> window(w);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, window, corner] {
-        if (!window || !window->isVisible() || ++*tries > 100) {
+        if (!window || ++*tries > 100) {
             timer->stop(); // closed, or no window manager frames it
             timer->deleteLater();
             return;
         }
-        if (!window->windowHandle() || window->windowHandle()->frameMargins().isNull())
-            return; // not framed yet
+        if (!window->isVisible() || !window->windowHandle() || window->windowHandle()->frameMargins().isNull())
+            return; // not shown or not framed yet
         moveToCorner(window, corner);
         timer->stop();
         timer->deleteLater();

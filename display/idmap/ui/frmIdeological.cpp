@@ -372,6 +372,20 @@ void frmIdeological::Form_Load() {
         setWindowTitle(QStringLiteral("Ideological Map Display"));
     }
     mnuVoters->setChecked(true);
+
+    // With two maps this window keeps its corner for as long as it is open: the top left, or the
+    // bottom right when the geographic map is the main view and places it there. It goes there
+    // before it is first shown and no drawing centres it (a redraw on a resize from the window
+    // manager would otherwise put it back over the geographic map).
+    frmViewCalls *list = listWindow();
+    const bool twoMaps = list && list->mnuDouble->isChecked();
+    const bool geographicFirst = twoMaps && list->mnuUS->isChecked();
+    mBesideGeographicMap = twoMaps;
+    if (geographicFirst)
+        dialogs::PlaceAtBottomRight(this); // by its frame, once the window manager has added it
+    else if (twoMaps)
+        dialogs::PlaceAtTopLeft(this);
+
     if (!reporting([this] {
             LoadRollCallHeader();
             SetupIdMap();
@@ -380,16 +394,14 @@ void frmIdeological::Form_Load() {
         return;
     afterDrawing();
 
-    frmViewCalls *list = listWindow();
-    if (list && list->mnuDouble->isChecked()) {
+    if (twoMaps) {
         neighbours::GeographicMap *geo = neighbours::geographicMap();
-        if (list->mnuUS->isChecked()) {
+        if (geographicFirst) {
             // The geographic map is the main view and has opened this window.
             if (geo)
                 geo->show();
             return;
         }
-        dialogs::PlaceAtTopLeft(this); // by its frame, once the window manager has added it
         if (!geo) {
             neighbours::NotAvailable(QStringLiteral("geographic map"));
             return;
@@ -483,7 +495,7 @@ void frmIdeological::SetupIdMap() {
     if (!isVisible())
         show(); // the layout needs the window's real size
     layoutControls();
-    if (!isMaximized()) {
+    if (!isMaximized() && !mBesideGeographicMap) {
         const QRect s = screenRect();
         move(s.left() + (s.width() - frameGeometry().width()) / 2, s.top() + (s.height() - frameGeometry().height()) / 2);
     }

@@ -144,6 +144,7 @@ private:
     bool mDrawing = false;
     bool m_ready = false;   // a header has been loaded: resizing may redraw
     bool m_closing = false; // Done is closing the window
+    bool mBesideGeographicMap = false; // loaded for two maps: kept at its corner, never centred
 };
 
 // The ideological map as the list window and the geographic map reach it.

@@ -21,8 +21,11 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace idmapui;
 
@@ -477,6 +480,80 @@ TEST(IdeologicalMap, TwoMapsPlacedBesideEachOther) {
     w = s.start();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(geo.map.events, QStringList{QStringLiteral("show")});
+    UnloadForm<frmViewCalls>();
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
+namespace {
+// Where the window was each time it was shown.
+class ShownAt : public QObject {
+public:
+    explicit ShownAt(QWidget *w) { w->installEventFilter(this); }
+    QList<QPoint> places;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show)
+            places << static_cast<QWidget *>(o)->frameGeometry().topLeft();
+        return false;
+    }
+};
+} // namespace
+
+// With two maps the ideological map takes the top left corner and keeps it: a resize (the window
+// manager's among them), a redraw or a step to another roll call draws it again where it is,
+// instead of centring it over the geographic map. Alone it is centred, as before.
+TEST(WindowPlacement, TheIdeologicalMapKeepsItsCornerBesideTheGeographicMap) {
+    Session s;
+    GeoRegistration geo;
+    geo.map.loaded = false;
+    frmViewCalls *list = Form<frmViewCalls>();
+    s.queue(103, {5, 9, 12});
+    list->mnuDouble_Click();
+    list->mnuIdeological_Click();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    gCurSel = 1;
+    frmIdeological *w = Form<frmIdeological>();
+    ShownAt shown(w);
+    w->Form_Load(); // as IdeologicalMapWindow::show loads a new window
+    ASSERT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    ASSERT_FALSE(shown.places.isEmpty());
+    EXPECT_EQ(shown.places.first(), area.topLeft()) << "first shown at its corner, not centred";
+
+    struct Step {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"a smaller size", [w] { w->resize(w->width() - 120, w->height() - 90); }},
+        {"the size again", [w] { w->resize(w->width() + 120, w->height() + 90); }},
+        {"the set-up again", [w] { w->SetupIdMap(); }},
+        {"Redraw", [w] { w->mnuRedraw_Click(); }},
+        {"Next", [w] { w->mnuNext_Click(); }},
+        {"Jump", [w] { w->JumpTo(3); }},
+    };
+    for (const Step &step : steps) {
+        step.run();
+        settle();
+        EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft()) << "after " << step.name;
+    }
+    EXPECT_EQ(w->header().rollCall, 12);
+    w->CloseIdMap();
+    settle();
+
+    // One map: centred by its drawing, and centred again after the user has moved it.
+    list->mnuSingle_Click();
+    w = s.start();
+    ASSERT_NE(w, nullptr);
+    const auto centred = [&area](const QWidget *win) {
+        const QSize f = win->frameGeometry().size();
+        return QPoint(area.x() + (area.width() - f.width()) / 2, area.y() + (area.height() - f.height()) / 2);
+    };
+    EXPECT_EQ(w->frameGeometry().topLeft(), centred(w));
+    w->move(area.topLeft());
+    w->mnuRedraw_Click();
+    settle();
+    EXPECT_EQ(w->frameGeometry().topLeft(), centred(w));
     UnloadForm<frmViewCalls>();
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
 }

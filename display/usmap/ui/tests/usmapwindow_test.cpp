@@ -489,6 +489,61 @@ TEST(USMapWindow, BothMapsPlacedBesideEachOther) {
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
 }
 
+namespace {
+// Where each ideological map window was when it was shown.
+class IdeologicalMapShown : public QObject {
+public:
+    IdeologicalMapShown() { qApp->installEventFilter(this); }
+    ~IdeologicalMapShown() override { qApp->removeEventFilter(this); }
+    QList<QRect> frames;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmIdeological"))
+            frames << static_cast<QWidget *>(o)->frameGeometry();
+        return false;
+    }
+};
+} // namespace
+
+// With the geographic map as the main view the ideological map takes the bottom right corner and
+// keeps it, also when a step on the geographic map loads it again or it is resized, instead of
+// being centred over the geographic map.
+TEST(WindowPlacement, TheIdeologicalMapKeepsTheBottomRightBesideTheMainGeographicMap) {
+    Session s;
+    frmViewCalls *list = Form<frmViewCalls>();
+    s.queue(102, {5, 9});
+    list->mnuDouble_Click();
+    list->mnuUS_Click();
+    IdeologicalMapShown shown;
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(FormLoaded<frmIdeological>());
+    settle();
+    EXPECT_EQ(Form<frmIdeological>()->frameGeometry().bottomRight(), area.bottomRight());
+
+    w->mnuNext_Click(); // the self-drawn map loads the ideological map again with the new roll call
+    settle();
+    ASSERT_TRUE(FormLoaded<frmIdeological>());
+    frmIdeological *id = Form<frmIdeological>();
+    EXPECT_EQ(id->header().rollCall, 9);
+    EXPECT_EQ(id->frameGeometry().bottomRight(), area.bottomRight()) << "after Next";
+    const QPoint placed = id->frameGeometry().topLeft();
+    id->resize(id->width() - 100, id->height() - 80);
+    settle();
+    EXPECT_EQ(id->frameGeometry().topLeft(), placed) << "a resize draws it again where it is";
+    // Each load showed it at the corner (give or take the frame, unknown before it is shown), never
+    // first in the middle of the screen.
+    ASSERT_EQ(shown.frames.size(), 2);
+    for (const QRect &f : shown.frames) {
+        const QPoint corner = area.bottomRight() - f.bottomRight();
+        EXPECT_LE(corner.manhattanLength(), 40) << f.x() << "," << f.y();
+    }
+    EXPECT_EQ(w->pos(), area.topLeft());
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+}
+
 TEST(USMapWindow, MissingAndShortMapFilesAreReported) {
     {
         Session s;
