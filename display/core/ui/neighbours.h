@@ -63,6 +63,8 @@ public:
         const QSize f = frameSize();
         move(QPoint(area.right() + 1 - f.width(), area.bottom() + 1 - f.height()));
     }
+    // The same for the top left corner (the geographic map as the main view of two maps).
+    virtual void placeAtTopLeft(const QRect &area) { move(area.topLeft()); }
     // Exports the current GIS view: kind 1 bitmap, 0 Windows metafile; throws on failure.
     virtual void exportPicture(int kind, const QString &fileName, double scale) = 0;
     // Shows the window's print dialog for ProgramPrinter() (core/ui/outputcommands.h), which the

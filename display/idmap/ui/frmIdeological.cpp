@@ -62,8 +62,10 @@ QRect screenRect() {
 
 frmViewCalls *listWindow() { return FormLoaded<frmViewCalls>() ? Form<frmViewCalls>() : nullptr; }
 
-// The geographic map at the screen's bottom right corner.
+// The geographic map at the screen's bottom right corner, or at the top left when it is the main
+// view of two maps and this window has the bottom right.
 void placeBottomRight(neighbours::GeographicMap *g) { g->placeAtBottomRight(screenRect()); }
+void placeTopLeft(neighbours::GeographicMap *g) { g->placeAtTopLeft(screenRect()); }
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {}) {
     QAction *a = menu->addAction(caption);
@@ -381,6 +383,7 @@ void frmIdeological::Form_Load() {
     const bool twoMaps = list && list->mnuDouble->isChecked();
     const bool geographicFirst = twoMaps && list->mnuUS->isChecked();
     mBesideGeographicMap = twoMaps;
+    mGeographicMapFirst = geographicFirst;
     if (geographicFirst)
         dialogs::PlaceAtBottomRight(this); // by its frame, once the window manager has added it
     else if (twoMaps)
@@ -675,7 +678,11 @@ void frmIdeological::OtherForms() {
     if (geo && geo->isLoaded()) {
         geo->close();
         geo->show();
-        placeBottomRight(geo);
+        // Beside this window it goes back to its own corner of the two maps, not onto this one.
+        if (mGeographicMapFirst)
+            placeTopLeft(geo);
+        else
+            placeBottomRight(geo);
     }
 }
 

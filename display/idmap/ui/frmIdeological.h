@@ -145,6 +145,7 @@ private:
     bool m_ready = false;   // a header has been loaded: resizing may redraw
     bool m_closing = false; // Done is closing the window
     bool mBesideGeographicMap = false; // loaded for two maps: kept at its corner, never centred
+    bool mGeographicMapFirst = false;  // ... with the geographic map as the main view, at the top left
 };
 
 // The ideological map as the list window and the geographic map reach it.

@@ -1160,6 +1160,11 @@ void GeographicMapWindow::placeAtBottomRight(const QRect &) {
         dialogs::PlaceAtBottomRight(Form<frmUSMap>()); // by its frame, once the window manager has added it
 }
 
+void GeographicMapWindow::placeAtTopLeft(const QRect &) {
+    if (FormLoaded<frmUSMap>())
+        dialogs::PlaceAtTopLeft(Form<frmUSMap>());
+}
+
 void GeographicMapWindow::exportPicture(int kind, const QString &fileName, double scale) {
     if (!FormLoaded<frmUSMap>())
         throw DataError(QStringLiteral("the geographic map is not open"));

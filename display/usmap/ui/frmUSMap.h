@@ -268,6 +268,7 @@ public:
     QSize frameSize() const override;
     void move(const QPoint &topLeft) override;
     void placeAtBottomRight(const QRect &area) override;
+    void placeAtTopLeft(const QRect &area) override;
     void exportPicture(int kind, const QString &fileName, double scale) override;
     bool showPrintDialog() override;
     bool isGisMode() const override;

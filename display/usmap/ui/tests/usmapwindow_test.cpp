@@ -540,7 +540,16 @@ TEST(WindowPlacement, TheIdeologicalMapKeepsTheBottomRightBesideTheMainGeographi
         const QPoint corner = area.bottomRight() - f.bottomRight();
         EXPECT_LE(corner.manhattanLength(), 40) << f.x() << "," << f.y();
     }
-    EXPECT_EQ(w->pos(), area.topLeft());
+    EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft());
+
+    // A step on the ideological map loads the geographic map again: back at the top left, not
+    // onto the ideological map at the bottom right.
+    id->mnuPrevious_Click();
+    settle();
+    ASSERT_TRUE(FormLoaded<frmUSMap>());
+    EXPECT_EQ(Form<frmUSMap>()->votes().rollCall, 5);
+    EXPECT_EQ(Form<frmUSMap>()->frameGeometry().topLeft(), area.topLeft()) << "after a step on the ideological map";
+    EXPECT_EQ(id->frameGeometry().bottomRight(), area.bottomRight());
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
 }
 
