@@ -130,6 +130,7 @@ frmIdeological::frmIdeological(QWidget *parent) : QMainWindow(parent) {
     lblNoLine = new QLabel(QStringLiteral("Unanimous or near-unanimous roll call: no cutting line calculated"), central);
     lblNoLine->setObjectName(QStringLiteral("lblNoLine"));
     lblNoLine->setAlignment(Qt::AlignCenter);
+    lblNoLine->setWordWrap(true); // a small map is narrower than the note
     lblNoLine->setStyleSheet(QStringLiteral("color: #800000; background: transparent;"));
     lblNoLine->hide();
     lblInquire = new QLabel(picId);
@@ -318,7 +319,7 @@ void frmIdeological::layoutControls() {
     side = qMax(side, 40);
     const int left = (w - side) / 2;
     picId->setGeometry(left, top, side, side);
-    lblNoLine->setGeometry(left, top + 4, side, 20);
+    lblNoLine->setGeometry(left, top + 4, side, qMax(20, lblNoLine->heightForWidth(side)));
     lblNoLine->raise();
     const int colWidth = qMax(60, left - 16);
     const int codesHeight = qMax(48, lblCodes->heightForWidth(colWidth));

@@ -572,6 +572,24 @@ TEST(IdeologicalMap, ResizingRedrawsAtTheNewSize) {
     EXPECT_TRUE(s.sink.messages.empty());
 }
 
+TEST(IdeologicalMap, TheNoLineNoteFitsASmallMap) {
+    Session s;
+    s.queue(103, {5});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    // About the map of a 640 x 480 screen, narrower than the note on one line.
+    w->resize(600, 420);
+    settle();
+    w->lblNoLine->setVisible(true);
+    const QRect box = w->lblNoLine->contentsRect();
+    const QRect text = w->lblNoLine->fontMetrics().boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap,
+                                                                 w->lblNoLine->text());
+    ASSERT_LT(w->picId->width(), w->lblNoLine->fontMetrics().horizontalAdvance(w->lblNoLine->text()));
+    EXPECT_TRUE(box.contains(text)) << "note " << text.width() << "x" << text.height() << " in "
+                                    << box.width() << "x" << box.height();
+    EXPECT_LE(w->lblNoLine->width(), w->picId->width());
+}
+
 namespace {
 class FakeAttachments : public neighbours::Attachments {
 public:
