@@ -3,6 +3,7 @@
 #include "dataerror.h"
 #include "globals.h"
 #include "rollcallvotes.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 
 namespace listing {
@@ -34,9 +35,10 @@ QByteArray legislatorLine(int congress, const LegislatorRec &l, const QByteArray
 }
 
 QByteArray buildListing(int congress, int legislatorCount, Progress &progress) {
-    rollcalloutput::checkedRow(gCurSel);
+    if (!shown::at(gCurSel))
+        rollcalloutput::checkedRow(gCurSel);
     const text::HeaderLines header = text::rollCallHeaderForPosition(gCurSel, congress, gIsHouse);
-    const int rollCall = gSelRollCalls[gCurSel];
+    const int rollCall = shown::rollCallAt(gCurSel);
     const CongressVotes data(congress, legislatorCount);
 
     QByteArray out;

@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "listing.h"
 #include "rollcallvotes.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 
 #include <QList>
@@ -42,9 +43,10 @@ PrintSummary PrintRollCall(int congress, int legislatorCount, LinePrinter &print
     PrintSummary summary;
     progress.setCaption(QStringLiteral("Printing, please wait..."));
 
-    rollcalloutput::checkedRow(gCurSel);
+    if (!shown::at(gCurSel))
+        rollcalloutput::checkedRow(gCurSel);
     const text::HeaderLines header = text::rollCallHeaderForPosition(gCurSel, congress, gIsHouse);
-    const int rollCall = gSelRollCalls[gCurSel];
+    const int rollCall = shown::rollCallAt(gCurSel);
     const CongressVotes data(congress, legislatorCount);
     std::vector<QByteArray> rows;
     rows.reserve(static_cast<size_t>(data.count()));

@@ -5,6 +5,7 @@
 #include "dataset.h"
 #include "globals.h"
 #include "rollcallvotes.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 
 #include <QStringList>
@@ -19,6 +20,8 @@ QString otherCongressRollCalls(const std::vector<int> &positions, int congress) 
     QStringList named;
     int others = 0;
     for (int p : positions) {
+        if (shown::at(p))
+            continue; // the roll call a map shows, of the Congress it passes
         const RollCallRow &row = gRollCallTable[rollcalloutput::checkedRow(p)];
         if (row.congress == congress)
             continue;
@@ -114,7 +117,7 @@ QByteArray buildExport(int congress, int legislatorCount, int rollCallCount, boo
         out += quoted(h.description) + text::kCrLf;
         out += quoted(h.congress) + text::kCrLf;
         out += text::kCrLf;
-        rollCalls.push_back(gSelRollCalls[p]);
+        rollCalls.push_back(shown::rollCallAt(p));
     }
     out += columnTitles() + text::kCrLf;
 

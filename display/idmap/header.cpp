@@ -87,6 +87,7 @@ HeaderResult loadRollCallHeader(int position) {
     h.pictureExists = isFile(dataset::rollCallFile(h.congress, h.rollCall, h.isHouse, QStringLiteral(".bmp")));
 
     h.description = row.description;
+    h.date = row.date;
     h.title2 = h.chamberLabel + QStringLiteral(" Roll Call #") + QString::number(h.rollCall) + QStringLiteral("  ") +
                QString::fromLatin1(text::shortDate(row.date)) + QStringLiteral("  (") + QString::number(position) +
                QLatin1Char('/') + QString::number(h.queueLength) + QLatin1Char(')');

@@ -5,6 +5,7 @@
 // apply. loadRollCallHeader() only reads; applyHeader() writes the shared state the drawing
 // and the other windows rely on.
 
+#include "cell.h"
 #include "codelist.h"
 #include "geometry.h"
 
@@ -46,6 +47,7 @@ struct HeaderResult {
     bool isHouse = true;
 
     QByteArray description; // lblTitle1 and the caption
+    Cell date;              // of its row of gRollCallTable
     QString chamberLabel;   // "House #103"
     QString title2;         // lblTitle2
 

@@ -3,6 +3,7 @@
 #include "cell.h"
 #include "globals.h"
 #include "oledate.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 
 #include <gtest/gtest.h>
@@ -77,5 +78,25 @@ TEST(TextFormat, HeaderLines) {
     const text::HeaderLines q = text::rollCallHeaderForPosition(2, 1, false);
     EXPECT_EQ(q.dateLine, QByteArray("March 4, 1789: Roll Call #9"));
     EXPECT_EQ(q.congress, QByteArray("Senate #1, 1789-1790"));
+
+    // A map showing roll call 4 at position 2 while the queue names 9 there: its commands read
+    // the shown one, other positions and later reads the queue.
+    {
+        const shown::Scope scope({2, 4, Cell::date(oledate::fromDate(QDate(1789, 5, 1))), "ON THE OATH"});
+        const text::HeaderLines m = text::rollCallHeaderForPosition(2, 1, false);
+        EXPECT_EQ(m.dateLine, QByteArray("May 1, 1789: Roll Call #4"));
+        EXPECT_EQ(m.description, QByteArray("ON THE OATH"));
+        EXPECT_EQ(shown::rollCallAt(2), 4);
+        EXPECT_EQ(shown::at(3), nullptr);
+        {
+            const shown::Scope inner({3, 5, Cell(), "INNER"});
+            EXPECT_EQ(shown::rollCallAt(3), 5);
+            EXPECT_EQ(shown::at(2), nullptr);
+        }
+        EXPECT_EQ(shown::rollCallAt(2), 4);
+    }
+    EXPECT_EQ(shown::at(2), nullptr);
+    EXPECT_EQ(shown::rollCallAt(2), 9);
+    EXPECT_EQ(text::rollCallHeaderForPosition(2, 1, false).dateLine, QByteArray("March 4, 1789: Roll Call #9"));
     ResetSharedState();
 }

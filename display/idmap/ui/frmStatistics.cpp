@@ -7,6 +7,7 @@
 #include "dataerror.h"
 #include "globals.h"
 #include "messages.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 #include "wholefile.h"
 
@@ -141,8 +142,13 @@ bool frmStatistics::Form_Load() {
     return true;
 }
 
+namespace {
+// A roll call at gCurSel: the one a map shows there, or the queue's.
+bool currentIsQueued() { return shown::at(gCurSel) || (gCurSel >= 1 && gCurSel <= gSelCount); }
+} // namespace
+
 void frmStatistics::refresh() {
-    if (gCurSel >= 1 && gCurSel <= gSelCount && describes(gCongress, gSelRollCalls[gCurSel]))
+    if (currentIsQueued() && m_isHouse == gIsHouse && describes(gCongress, shown::rollCallAt(gCurSel)))
         return;
     try {
         CalcStatistics();
@@ -156,10 +162,10 @@ void frmStatistics::refresh() {
 void frmStatistics::CalcStatistics() {
     ShowWait();
     WaitProgress wait;
-    if (gCurSel < 1 || gCurSel > gSelCount)
+    if (!currentIsQueued())
         throw DataError(QStringLiteral("no roll call of the selection queue is being shown"));
-    m_position = gCurSel;
-    m_rollCall = gSelRollCalls[gCurSel];
+    m_rollCall = shown::rollCallAt(gCurSel);
+    m_header = text::rollCallHeaderForPosition(gCurSel, gCongress, gIsHouse);
     m_congress = gCongress;
     m_isHouse = gIsHouse;
     m_stats = readStatistics(gCongress, gIsHouse, gLegislatorCount, gRollCallCount, m_rollCall, gUseNewData, wait);
@@ -174,8 +180,7 @@ void frmStatistics::CalcStatistics() {
 }
 
 QByteArray frmStatistics::reportBytes() const {
-    const text::HeaderLines h = text::rollCallHeaderForPosition(m_position, m_congress, m_isHouse);
-    return statisticsReport(m_stats, h.dateLine, h.description, h.congress);
+    return statisticsReport(m_stats, m_header.dateLine, m_header.description, m_header.congress);
 }
 
 void frmStatistics::SaveStatistics() {
@@ -226,7 +231,7 @@ bool frmStatistics::PrintOn(QPagedPaintDevice &device) {
         ShowError(ErrorWhile(QStringLiteral("the printer could not be started"), QStringLiteral("printing")));
         return false;
     }
-    const text::HeaderLines h = text::rollCallHeaderForPosition(m_position, m_congress, m_isHouse);
+    const text::HeaderLines &h = m_header;
     const QRect page = p.viewport();
     double y = 0;
     for (const PrintLine &line : statisticsPrintout(m_stats, h.dateLine, h.description, h.congress)) {

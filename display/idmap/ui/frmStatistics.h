@@ -4,6 +4,7 @@
 // A count that fails shows its message and no window.
 
 #include "statistics.h"
+#include "textformat.h"
 
 #include <QMainWindow>
 
@@ -55,7 +56,9 @@ public slots:
 
 private:
     idmap::RollCallStatistics m_stats;
-    int m_position = 0;
+    // The date, description and Congress lines of the roll call counted, taken with the count:
+    // the modeless list window may since have queued another roll call at its position.
+    text::HeaderLines m_header;
     int m_rollCall = 0;
     int m_congress = 0;
     bool m_isHouse = true;

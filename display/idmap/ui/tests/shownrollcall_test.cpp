@@ -8,6 +8,8 @@
 #include "browse/ui/frmSelectSearch.h"
 #include "browse/ui/frmViewCalls.h"
 #include "codepage.h"
+#include "textformat.h"
+#include "votematrix.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/outputcommands.h"
 
@@ -165,5 +167,67 @@ TEST(ShownRollCall, AQueuedRollCallTheFilterDroppedIsShownAndARefusedJumpChanges
     EXPECT_EQ(gCurSel, 2);
     EXPECT_TRUE(w->lblTitle2->text().endsWith("(2/3)"));
     EXPECT_EQ(w->header().rollCall, second);
+    closeSearchWindows();
+}
+
+TEST(ShownRollCall, OutputsAndStatisticsKeepTheShownRollCallAfterTheQueueIsRefilled) {
+    Session s;
+    frmViewCalls *v = searchHouses(s, {1});
+    ASSERT_NE(v, nullptr);
+    queueRow(v, 1);
+    queueRow(v, 2);
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuNext_Click();
+    ASSERT_EQ(w->header().rollCall, 2);
+    w->mnuStatistics_Click();
+    ASSERT_TRUE(FormLoaded<frmStatistics>());
+    frmStatistics *stats = Form<frmStatistics>();
+    const idmap::RollCallStatistics counted = stats->statistics();
+
+    // The modeless list window: Clear, then two other roll calls; position 2 is now #7.
+    v->btnClear_Click();
+    queueRow(v, 6);
+    queueRow(v, 7);
+    ASSERT_EQ(gSelRollCalls[2], 7);
+    ASSERT_TRUE(w->lblTitle2->text().contains(QStringLiteral("Roll Call #2  "))) << "the map still shows #2";
+
+    const RollCallRow &shownRow = gRollCallTable[2];
+    const QByteArray dateLine = text::longDate(shownRow.date) + ": Roll Call #2";
+    QTemporaryDir dir;
+
+    // The statistics report names the roll call it counted.
+    const QString report = dir.path() + "/stats.txt";
+    ASSERT_TRUE(stats->SaveTo(report));
+    const QList<QByteArray> statsLines = testsupport::readFile(report).split('\n');
+    ASSERT_GT(statsLines.size(), 4);
+    EXPECT_EQ(statsLines[2], dateLine + '\r');
+    EXPECT_EQ(statsLines[3], shownRow.description + '\r');
+
+    // A fresh statistics window from the map counts the roll call the map shows.
+    w->mnuStatistics_Click();
+    ASSERT_TRUE(FormLoaded<frmStatistics>()) << s.sink.texts().join("|").toStdString();
+    EXPECT_TRUE(Form<frmStatistics>()->describes(103, 2));
+    EXPECT_EQ(Form<frmStatistics>()->statistics().codeCounts, counted.codeCounts);
+
+    // The listing: the shown roll call's header and its votes.
+    const QString listing = dir.path() + "/listing.txt";
+    ASSERT_TRUE(w->SaveAs(listing)) << s.sink.texts().join("|").toStdString();
+    const QList<QByteArray> lines = testsupport::readFile(listing).split('\n');
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines[0], dateLine + '\r');
+    EXPECT_EQ(lines[1], shownRow.description + '\r');
+    const VoteMatrix votes = dataset::openVoteMatrix(103, true, dataset::readCongressSize(103, true).legislators,
+                                                     dataset::readCongressSize(103, true).rollCalls);
+    EXPECT_EQ(lines[5].at(77), votes.vote(1, 2)) << lines[5].toStdString();
+
+    // The spreadsheet output of the roll call shown.
+    const QString sheet = dir.path() + "/sheet.prn";
+    ASSERT_TRUE(w->SpreadsheetTo(sheet)) << s.sink.texts().join("|").toStdString();
+    const QList<QByteArray> rows = testsupport::readFile(sheet).split('\n');
+    ASSERT_GT(rows.size(), 5);
+    EXPECT_EQ(rows[0], '"' + dateLine + "\"\r");
+    EXPECT_TRUE(rows[5].endsWith(QByteArray(", 2,") + votes.vote(1, 2) + '\r')) << rows[5].toStdString();
+    EXPECT_EQ(gSelRollCalls[2], 7);
     closeSearchWindows();
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The roll call a map window shows, kept at its queue position while one of the window's
+// commands runs. The list window is modeless: while a map shows the roll call at position p, the
+// user may clear the queue, queue other roll calls or search again, and position p (and the rows
+// of gRollCallTable) then name another roll call or none. The outputs, the statistics and every
+// other reader of "the roll call at position p" ask here first, so that a command of the map
+// describes the roll call the map shows:
+//
+//     const shown::Scope scope({gCurSel, header.rollCall, header.date, header.description});
+//     SaveDisplayCommand(name, gCongress, gLegislatorCount, false); // the shown roll call's listing
+//
+// Without a scope every position is read from the queue as before.
+
+#include "cell.h"
+
+#include <QByteArray>
+
+namespace shown {
+
+struct RollCall {
+    int position = 0;       // its queue position, gCurSel while the command runs
+    int rollCall = 0;       // its number
+    Cell date;              // as in its row of gRollCallTable when the map loaded it
+    QByteArray description; // likewise
+};
+
+// While alive, queue position `r.position` names r for every reader below. Scopes nest; the
+// innermost one holds.
+class Scope {
+public:
+    explicit Scope(const RollCall &r);
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+private:
+    RollCall m_rollCall;
+    const RollCall *m_outer;
+};
+
+// The roll call a scope keeps at `position`, or nullptr when that position is read from the queue.
+const RollCall *at(int position);
+// The roll-call number at queue position p: the shown one, else gSelRollCalls(p).
+int rollCallAt(int position);
+
+} // namespace shown
