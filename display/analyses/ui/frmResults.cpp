@@ -137,7 +137,7 @@ void frmResults::btnSave_Click() {
     const QString name = dialogs::AskFileName(
         this, dialogs::SaveRequest(QStringLiteral("Tallyscope Disk Output"),
                                    {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")},
-                                   QStringLiteral("txt")));
+                                   QStringLiteral("TXT")));
     if (!name.isEmpty())
         SaveTo(name);
 }

@@ -122,7 +122,7 @@ void frmTrackRes::btnSave_Click() {
     const QString name = dialogs::AskFileName(
         this, dialogs::SaveRequest(QStringLiteral("Legislator Tracking Disk Output"),
                                    {QStringLiteral("All Files (*.*)"), QStringLiteral("Output Files (*.txt)")},
-                                   QStringLiteral("txt")));
+                                   QStringLiteral("TXT")));
     if (!name.isEmpty())
         SaveTo(name);
 }

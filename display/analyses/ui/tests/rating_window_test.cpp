@@ -195,6 +195,7 @@ TEST(RatingResults, SaveWritesTheReportAndAFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(s.requests[0].title, QStringLiteral("Tallyscope Disk Output"));
     EXPECT_EQ(s.requests[0].filters, (QStringList{"All Files (*.*)", "Output Files (*.txt)"}));
     EXPECT_EQ(s.requests[0].selectedFilter, 1);
+    EXPECT_EQ(s.requests[0].defaultSuffix, QStringLiteral("TXT"));
     ASSERT_EQ(s.sink.messages.size(), 1u);
     EXPECT_EQ(s.sink.messages[0].title, QStringLiteral("Tallyscope Output"));
     EXPECT_TRUE(s.sink.messages[0].text.endsWith("File saved as " + file));

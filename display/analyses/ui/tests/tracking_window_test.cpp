@@ -169,6 +169,8 @@ TEST(TrackingResults, SaveReportAndAFailedSave) {
     r->btnSave_Click();
     ASSERT_EQ(s.requests.size(), 1u);
     EXPECT_EQ(s.requests[0].title, QStringLiteral("Legislator Tracking Disk Output"));
+    EXPECT_EQ(s.requests[0].filters, (QStringList{"All Files (*.*)", "Output Files (*.txt)"}));
+    EXPECT_EQ(s.requests[0].defaultSuffix, QStringLiteral("TXT"));
     ASSERT_EQ(s.sink.messages.size(), 1u);
     EXPECT_TRUE(s.sink.messages[0].text.endsWith("File saved as " + file));
     const QByteArray saved = testsupport::readFile(file);
