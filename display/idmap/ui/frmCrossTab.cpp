@@ -109,6 +109,7 @@ void frmCrossTab::LoadParties() {
     lstParty->clear();
     m_listed.clear();
     m_congress = gCongress;
+    m_legislatorCount = gLegislatorCount;
     try {
         const auto parties = dataset::readParties(100);
         const auto legislators = dataset::readLegislators(gCongress, gIsHouse, gLegislatorCount, gUseNewData);
@@ -129,7 +130,7 @@ void frmCrossTab::lstParty_Click() {
     if (row < 0 || row >= static_cast<int>(m_listed.size()))
         return;
     const CrossTabFigures f =
-        crossTabFigures(countCrossTab(m_listed[static_cast<size_t>(row)].code, gLegislatorCount, ColourScheme::fromPrefs(gPrefs)));
+        crossTabFigures(countCrossTab(m_listed[static_cast<size_t>(row)].code, m_legislatorCount, ColourScheme::fromPrefs(gPrefs)));
     lblStats->setText(QString::fromLatin1(f.statsLine));
     pnlYea1->setText(QString::fromLatin1(f.yeaYea));
     pnlNay1->setText(QString::fromLatin1(f.nayYea));
@@ -143,6 +144,7 @@ void frmCrossTab::refresh() {
         row >= 0 && row < static_cast<int>(m_listed.size()) ? std::optional<int16_t>(m_listed[size_t(row)].code) : std::nullopt;
     if (m_congress != gCongress)
         LoadParties();
+    m_legislatorCount = gLegislatorCount; // of the drawing just made
     lblStats->clear();
     for (QLabel *l : {pnlYea1, pnlNay1, pnlYea2, pnlNay2})
         l->clear();

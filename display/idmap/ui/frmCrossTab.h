@@ -46,4 +46,8 @@ private:
     void LoadParties();
     std::vector<idmap::ListedParty> m_listed;
     int m_congress = 0;
+    // Legislators of the drawing the window counts (rows of gCrossTabByLegislator): a search or
+    // another window may have moved gLegislatorCount since, and rows past the drawing's count
+    // still hold an earlier drawing's legislators.
+    int m_legislatorCount = 0;
 };

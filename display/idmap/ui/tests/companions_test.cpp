@@ -314,6 +314,33 @@ TEST(CrossTabWindow, PartiesFiguresAndRefreshAfterNavigation) {
     EXPECT_FALSE(FormLoaded<frmCrossTab>());
 }
 
+TEST(CrossTabWindow, AClickCountsTheDrawingsLegislatorsAfterASearchMovedTheCount) {
+    Session s;
+    s.queue(103, {5, 9});
+    gCrossTabMode = true;
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuCrossStat_Click();
+    frmCrossTab *c = Form<frmCrossTab>();
+    ASSERT_GT(c->lstParty->count(), 0);
+    c->lstParty->setCurrentRow(0);
+    c->lstParty_Click();
+    const QString figures = c->lblStats->text();
+    const QString yeaYea = c->pnlYea1->text();
+    const int drawn = gLegislatorCount;
+
+    // A search of a larger House moves the shared count; the rows past this drawing still hold
+    // the legislators of an earlier, larger drawing (here all Yea-Yea of the listed party).
+    const int16_t party = c->listed()[0].code;
+    const int larger = drawn + 200;
+    for (int k = drawn + 1; k <= larger; ++k)
+        idmap::setCrossTabRow(k, party, idmap::MapClass::Yea, gPrefs.YeaColor);
+    gLegislatorCount = static_cast<int16_t>(larger);
+    c->lstParty_Click();
+    EXPECT_EQ(c->lblStats->text(), figures);
+    EXPECT_EQ(c->pnlYea1->text(), yeaYea);
+}
+
 TEST(CrossTabWindow, APartnerThatWasNoMemberCountsAsNotVoting) {
     samplegen::Options o = samplegen::smallOptions();
     o.congresses = {103, 104};
