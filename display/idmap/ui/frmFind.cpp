@@ -36,9 +36,9 @@ namespace {
 const char kNoSelection[] = "You must select at least one legislator to find.";
 constexpr int kWhite = 15;
 
-// Legislator record `record` of the current Congress.
-LegislatorRec readLegislator(int record) {
-    const RecordFile f(dataset::congressFile(gCongress, gIsHouse, QStringLiteral(".lcr")), LegislatorRecordLength(gUseNewData));
+// Legislator record `record` of a Congress.
+LegislatorRec readLegislator(int congress, bool isHouse, int record) {
+    const RecordFile f(dataset::congressFile(congress, isHouse, QStringLiteral(".lcr")), LegislatorRecordLength(gUseNewData));
     return gUseNewData ? ConvertLegislatorRecord(f.read(record, records::decodeLegislatorNew))
                        : f.read(record, records::decodeLegislator);
 }
@@ -119,6 +119,8 @@ void frmFind::rebuildList() {
     lstFind->clear();
     lblLegis->setText(QStringLiteral("(none)"));
     lblLegis->setPalette(palette());
+    m_congress = gCongress;
+    m_isHouse = gIsHouse;
     // The GIS map's table only while this window works on that map; the ideological map and
     // the self-drawn map list their drawing.
     m_listIsGis = m_mode && !gFindOnIdMap;
@@ -185,8 +187,8 @@ void frmFind::FindOnIdMap() {
     if (plottedClass(n, ColourScheme::fromPrefs(gPrefs)) == MapClass::NotVoting)
         return;
     try {
-        const LegislatorRec l = readLegislator(gPlotted[n].record);
-        const Point at = drawingPoint(l.coord1, l.coord2, dim2Weight(gIsHouse));
+        const LegislatorRec l = readLegislator(m_congress, m_isHouse, gPlotted[n].record);
+        const Point at = drawingPoint(l.coord1, l.coord2, dim2Weight(m_isHouse));
         Form<frmIdeological>()->picId->drawCircle(at.x, at.y, 0.04, QColor::fromRgb(palette::rgb(0)));
     } catch (const DataError &e) {
         ShowError(ErrorWhile(e.message(), QStringLiteral("finding the legislator")));
@@ -206,8 +208,8 @@ void frmFind::FindOnUSMap() {
     try {
         if (m_mode) {
             // The list follows the record order of the Congress.
-            const LegislatorRec l = readLegislator(n);
-            const auto query = gisQueryFor(areaLegislators(), gIsHouse, l.stateCode, l.district);
+            const LegislatorRec l = readLegislator(m_congress, m_isHouse, n);
+            const auto query = gisQueryFor(areaLegislators(), m_isHouse, l.stateCode, l.district);
             neighbours::GisSearch *gis = geo->gis();
             if (query && gis) {
                 // At most the first three records found are flashed.
@@ -223,7 +225,7 @@ void frmFind::FindOnUSMap() {
         DrawCityMarks(0);
         if (n > gPlottedCount || plottedClass(n, ColourScheme::fromPrefs(gPrefs)) == MapClass::NotVoting)
             return;
-        const LegislatorRec l = readLegislator(gPlotted[n].record);
+        const LegislatorRec l = readLegislator(m_congress, m_isHouse, gPlotted[n].record);
         const BlinkState::FillPoint at{l.extra[3], l.extra[4]};
         const long colour = surface->colourAt(at.x, at.y);
         const BlinkState::Start s = m_blink.start(at, colour);
@@ -271,7 +273,7 @@ void frmFind::DrawCityMarks(int colourNumber) {
     neighbours::MapSurface *surface = selfDrawnSurface();
     if (!surface)
         return;
-    for (const CityMark &m : readCityMarks(dataset::mainFile(QStringLiteral("city.dat")), gCongress))
+    for (const CityMark &m : readCityMarks(dataset::mainFile(QStringLiteral("city.dat")), m_congress))
         surface->drawBox(m.x1, m.y1, m.x2, m.y2, palette::rgb(colourNumber));
 }
 

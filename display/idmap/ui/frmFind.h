@@ -59,5 +59,9 @@ private:
 
     bool m_mode = false;
     bool m_listIsGis = false;
+    // The Congress and chamber of the drawing the list names: Start reads their legislator
+    // file even after a search has moved gCongress and gIsHouse to another Congress.
+    int m_congress = 0;
+    bool m_isHouse = true;
     idmap::BlinkState m_blink;
 };

@@ -81,6 +81,32 @@ TEST(FindWindow, CirclesTheLegislatorOnTheIdeologicalMap) {
     EXPECT_EQ(s.sink.messages.size(), 1u);
 }
 
+TEST(FindWindow, StartCirclesTheListedLegislatorAfterASearchMovedTheCongress) {
+    Session s;
+    s.queue(103, {5});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuFind_Click();
+    frmFind *f = Form<frmFind>();
+    const int voter = firstRowOf(idmap::MapClass::NotVoting, false);
+    ASSERT_GT(voter, 0);
+    f->lstFind->setCurrentRow(voter - 1);
+    const QImage plain = w->picId->image();
+    f->btnStart_Click();
+    const QImage circled = w->picId->image();
+    ASSERT_NE(circled, plain);
+
+    // A search of the 1st House moves the shared Congress; the map and the list still show the
+    // 103rd, and Start circles the same legislator there.
+    w->mnuRedraw_Click();
+    ASSERT_EQ(w->picId->image(), plain);
+    gCongress = 1;
+    f->lstFind->setCurrentRow(voter - 1);
+    f->btnStart_Click();
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    EXPECT_EQ(w->picId->image(), circled);
+}
+
 TEST(FindWindow, ListIsRebuiltWhenTheMapShowsAnotherRollCall) {
     Session s;
     s.queue(103, {5});
@@ -213,7 +239,9 @@ TEST(FindWindow, FlashesTheDistrictOrStateOnTheGisMap) {
     EXPECT_EQ(geo.map.search.calls[0], QStringLiteral("cd104 | DISTRICT = '") + value + QStringLiteral("'"));
     EXPECT_EQ(geo.map.search.flashes, (std::vector<std::pair<int, int>>{{0, 3}}));
 
-    gIsHouse = false; // a Senate looks the state up; of five shapes found only the first three flash
+    gIsHouse = false; // a Senate map looks the state up; of five shapes found only the first three flash
+    f = findFromGeographicMap(true);
+    f->lstFind->setCurrentRow(0);
     geo.map.search.found = 5;
     geo.map.search.flashes.clear();
     f->btnStart_Click();
