@@ -1,6 +1,7 @@
 #include "inforeport.h"
 
 #include "globals.h"
+#include "shownrollcall.h"
 #include "textformat.h"
 
 #include <QList>
@@ -117,10 +118,16 @@ std::vector<QByteArray> PrintLines(const InfoReport &r) {
 InfoReport FromSharedState(const QByteArray (&fields)[5], const QByteArray &details, const QByteArray &column1,
                            const QByteArray &column2) {
     InfoReport r;
-    const RollCallRow &row = gRollCallTable[gSelRowIndex[gCurSel]];
-    r.date = row.date;
-    r.rollCall = gSelRollCalls[gCurSel];
-    r.description = row.description;
+    if (const shown::RollCall *kept = shown::at(gCurSel)) {
+        r.date = kept->date;
+        r.rollCall = kept->rollCall;
+        r.description = kept->description;
+    } else {
+        const RollCallRow &row = gRollCallTable[gSelRowIndex[gCurSel]];
+        r.date = row.date;
+        r.rollCall = gSelRollCalls[gCurSel];
+        r.description = row.description;
+    }
     r.isHouse = gIsHouse;
     r.congress = gCongress;
     r.yea = gYeaCount;

@@ -1,5 +1,7 @@
 #include "frmInfo.h"
 
+#include "shownrollcall.h"
+
 #include "browse/descriptions.h"
 #include "browse/inforeport.h"
 #include "core/ui/dialogs.h"
@@ -109,9 +111,10 @@ bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int
 
     RollCallInfoRec info;
     try {
-        if (gCurSel < 1 || gCurSel > gSelCount)
+        // A map's command keeps the roll call it shows, whatever the queue holds now.
+        if (gCurSel < 1 || (!shown::at(gCurSel) && gCurSel > gSelCount))
             throw DataError(QStringLiteral("there is no current roll call in the selection queue"));
-        info = ReadRollCallInfo(congress, gIsHouse, gSelRollCalls[gCurSel]);
+        info = ReadRollCallInfo(congress, gIsHouse, shown::rollCallAt(gCurSel));
     } catch (const DataError &e) {
         ShowError(ErrorWhile(e.message(), QStringLiteral("loading roll call information")));
         return false;

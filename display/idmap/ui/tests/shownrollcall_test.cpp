@@ -229,5 +229,17 @@ TEST(ShownRollCall, OutputsAndStatisticsKeepTheShownRollCallAfterTheQueueIsRefil
     EXPECT_EQ(rows[0], '"' + dateLine + "\"\r");
     EXPECT_TRUE(rows[5].endsWith(QByteArray(", 2,") + votes.vote(1, 2) + '\r')) << rows[5].toStdString();
     EXPECT_EQ(gSelRollCalls[2], 7);
+
+    // Info: the shown roll call's details and report, not those of #7 now at its position.
+    w->mnuInfo_Click();
+    ASSERT_TRUE(FormLoaded<frmInfo>()) << s.sink.texts().join("|").toStdString();
+    frmInfo *info = Form<frmInfo>();
+    const RollCallInfoRec two = ReadRollCallInfo(103, true, 2), seven = ReadRollCallInfo(103, true, 7);
+    ASSERT_NE(two.Text, seven.Text) << "the fixture tells the two roll calls apart";
+    EXPECT_EQ(info->lblGField->text(), codepage::toUnicode(two.GField));
+    EXPECT_EQ(info->lblLegislator->text(), codepage::toUnicode(two.Legislator));
+    EXPECT_TRUE(info->reportBytes().contains(dateLine)) << info->reportBytes().toStdString();
+    EXPECT_TRUE(info->reportBytes().contains(shownRow.description));
+    UnloadForm<frmInfo>();
     closeSearchWindows();
 }
