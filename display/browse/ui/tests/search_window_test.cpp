@@ -604,6 +604,19 @@ TEST(SearchWindow, EveryControlInsideTheListWindowAndNoneOverAnotherInBothLayout
     }
 }
 
+namespace {
+// Types `digits` into the Jump dialog and presses Enter: the position it answers, or 0 when it
+// refuses.
+int jumpByKeyboard(const char *digits) {
+    whenShown<frmJump>([digits](frmJump *j) {
+        QTest::keyClicks(j->mtxJump, digits);
+        QTest::keyClick(j->mtxJump, Qt::Key_Return);
+    });
+    int position = 0;
+    return frmJump::AskPosition(&position) ? position : 0;
+}
+} // namespace
+
 TEST(JumpDialog, InAndOutOfRange) {
     windowtest::Session session;
     frmViewCalls *v = searchAll(Form<frmSelectSearch>(), {1});
@@ -612,12 +625,7 @@ TEST(JumpDialog, InAndOutOfRange) {
     v->btnAdd_Click();
     ASSERT_EQ(gSelCount, 12);
     int position = 0;
-    whenShown<frmJump>([](frmJump *j) {
-        QTest::keyClicks(j->mtxJump, "12");
-        QTest::keyClick(j->mtxJump, Qt::Key_Return);
-    });
-    EXPECT_TRUE(frmJump::AskPosition(&position));
-    EXPECT_EQ(position, 12);
+    EXPECT_EQ(jumpByKeyboard("12"), 12);
     EXPECT_EQ(Form<frmJump>()->mtxJump->inputMask(), QString("00;_"));
     EXPECT_TRUE(Form<frmJump>()->mtxJump->text().isEmpty());
 
@@ -644,24 +652,13 @@ TEST(JumpDialog, TheMaskFollowsTheQueueOfEachJump) {
     ASSERT_NE(v, nullptr);
     selectLines(v->lstRollCalls, {0, 1, 2, 3, 4});
     v->btnAdd_Click();
-    int position = 0;
-    whenShown<frmJump>([](frmJump *j) {
-        QTest::keyClicks(j->mtxJump, "4");
-        QTest::keyClick(j->mtxJump, Qt::Key_Return);
-    });
-    EXPECT_TRUE(frmJump::AskPosition(&position)); // first use: a queue of five, one digit
-    EXPECT_EQ(position, 4);
+    EXPECT_EQ(jumpByKeyboard("4"), 4); // first use: a queue of five, one digit
 
     // A longer queue in the same run takes its two digits.
     v->btnAll_Click();
     ASSERT_GE(gSelCount, 12);
     ASSERT_LE(gSelCount, 99);
-    whenShown<frmJump>([](frmJump *j) {
-        QTest::keyClicks(j->mtxJump, "12");
-        QTest::keyClick(j->mtxJump, Qt::Key_Return);
-    });
-    EXPECT_TRUE(frmJump::AskPosition(&position));
-    EXPECT_EQ(position, 12);
+    EXPECT_EQ(jumpByKeyboard("12"), 12);
     EXPECT_EQ(Form<frmJump>()->mtxJump->inputMask(), QString("00;_"));
 }
 

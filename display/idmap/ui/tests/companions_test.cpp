@@ -307,14 +307,25 @@ TEST(StatisticsWindow, AVoteThatIsNotADigitShowsNoWindow) {
     EXPECT_TRUE(s.sink.messages[0].text.contains("is not a digit"));
 }
 
-TEST(CrossTabWindow, PartiesFiguresAndRefreshAfterNavigation) {
-    Session s;
+namespace {
+// The cross-tab window of the map of House 103's roll calls 5 and 9 in cross-tab mode, or
+// nullptr when the map does not load.
+frmCrossTab *openCrossTab(Session &s, frmIdeological *&w) {
     s.queue(103, {5, 9});
     gCrossTabMode = true;
-    frmIdeological *w = s.start();
-    ASSERT_NE(w, nullptr);
+    w = s.start();
+    if (!w)
+        return nullptr;
     w->mnuCrossStat_Click();
-    frmCrossTab *c = Form<frmCrossTab>();
+    return Form<frmCrossTab>();
+}
+} // namespace
+
+TEST(CrossTabWindow, PartiesFiguresAndRefreshAfterNavigation) {
+    Session s;
+    frmIdeological *w = nullptr;
+    frmCrossTab *c = openCrossTab(s, w);
+    ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->windowTitle(), QStringLiteral("View Cross Tab"));
     const auto expected = idmap::listParties(dataset::readParties(100), w->legislators());
     ASSERT_EQ(c->lstParty->count(), static_cast<int>(expected.size()));
@@ -344,12 +355,9 @@ TEST(CrossTabWindow, PartiesFiguresAndRefreshAfterNavigation) {
 
 TEST(CrossTabWindow, AClickCountsTheDrawingsLegislatorsAfterASearchMovedTheCount) {
     Session s;
-    s.queue(103, {5, 9});
-    gCrossTabMode = true;
-    frmIdeological *w = s.start();
-    ASSERT_NE(w, nullptr);
-    w->mnuCrossStat_Click();
-    frmCrossTab *c = Form<frmCrossTab>();
+    frmIdeological *w = nullptr;
+    frmCrossTab *c = openCrossTab(s, w);
+    ASSERT_NE(c, nullptr);
     ASSERT_GT(c->lstParty->count(), 0);
     c->lstParty->setCurrentRow(0);
     c->lstParty_Click();
