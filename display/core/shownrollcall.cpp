@@ -11,6 +11,20 @@ Scope::Scope(const RollCall &r) : m_rollCall(r), m_outer(g_current) { g_current 
 
 Scope::~Scope() { g_current = m_outer; }
 
+Command::Command(const RollCall &r, int congress, bool isHouse, int legislators, int rollCalls)
+    : m_scope(r), m_savedPosition(gCurSel), m_savedIsHouse(gIsHouse) {
+    gCurSel = static_cast<int16_t>(r.position);
+    gCongress = static_cast<int16_t>(congress);
+    gIsHouse = isHouse;
+    gLegislatorCount = static_cast<int16_t>(legislators);
+    gRollCallCount = static_cast<int16_t>(rollCalls);
+}
+
+Command::~Command() {
+    gCurSel = m_savedPosition;
+    gIsHouse = m_savedIsHouse;
+}
+
 const RollCall *at(int position) {
     return g_current && g_current->position == position ? g_current : nullptr;
 }

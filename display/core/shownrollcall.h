@@ -15,6 +15,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace shown {
 
 struct RollCall {
@@ -36,6 +38,24 @@ public:
 private:
     RollCall m_rollCall;
     const RollCall *m_outer;
+};
+
+// While alive, the shared current roll call is the one a map shows: `r` at its queue position
+// (gCurSel), in the Congress and chamber the map loaded with that Congress's sizes (the list
+// window's keyword filter or a new search may have moved gCongress and gIsHouse since). gCurSel
+// and gIsHouse are put back afterwards: the list window's spreadsheet output moves gCurSel on
+// purpose, and the map goes on from there.
+class Command {
+public:
+    Command(const RollCall &r, int congress, bool isHouse, int legislators, int rollCalls);
+    ~Command();
+    Command(const Command &) = delete;
+    Command &operator=(const Command &) = delete;
+
+private:
+    Scope m_scope;
+    int16_t m_savedPosition;
+    bool m_savedIsHouse;
 };
 
 // The roll call a scope keeps at `position`, or nullptr when that position is read from the queue.

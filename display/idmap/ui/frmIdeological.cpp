@@ -81,39 +81,18 @@ void separator(QMenu *menu, const char *name) { menu->addSeparator()->setObjectN
 
 QString decode(const QByteArray &ansi) { return codepage::toUnicode(ansi); }
 
-// While a command of the map runs, the shared current roll call is the one the map shows: its
-// Congress and chamber with that Congress's sizes (the map loaded them; the list window's keyword
-// filter or a new search may have moved gCongress and gIsHouse since), and its queue position,
-// which is put back afterwards (the list window's spreadsheet output moves gCurSel on purpose: the
-// map goes on from there). The position names the shown roll call for the outputs and the
-// statistics even when the modeless list window has since queued another one there.
+// While a command of the map runs, the shared current roll call is the one the map shows (see
+// shown::Command), once the map has shown one.
 class ShownRollCall {
 public:
-    ShownRollCall(const HeaderResult &h, bool shown)
-        : m_active(shown), m_saved(gCurSel), m_savedIsHouse(gIsHouse) {
-        if (!m_active)
-            return;
-        m_scope.emplace(shown::RollCall{h.position, h.rollCall, h.date, h.description});
-        gCurSel = static_cast<int16_t>(h.position);
-        gCongress = static_cast<int16_t>(h.congress);
-        gIsHouse = h.isHouse;
-        gLegislatorCount = static_cast<int16_t>(h.legislatorCount);
-        gRollCallCount = static_cast<int16_t>(h.rollCallCount);
+    ShownRollCall(const HeaderResult &h, bool shown) {
+        if (shown)
+            m_command.emplace(shown::RollCall{h.position, h.rollCall, h.date, h.description}, h.congress, h.isHouse,
+                              h.legislatorCount, h.rollCallCount);
     }
-    ~ShownRollCall() {
-        if (!m_active)
-            return;
-        gCurSel = m_saved;
-        gIsHouse = m_savedIsHouse;
-    }
-    ShownRollCall(const ShownRollCall &) = delete;
-    ShownRollCall &operator=(const ShownRollCall &) = delete;
 
 private:
-    bool m_active;
-    int16_t m_saved;
-    bool m_savedIsHouse;
-    std::optional<shown::Scope> m_scope;
+    std::optional<shown::Command> m_command;
 };
 } // namespace
 

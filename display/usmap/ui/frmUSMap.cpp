@@ -1,5 +1,7 @@
 #include "frmUSMap.h"
 
+#include "shownrollcall.h"
+
 #include "usmaphelp.h"
 
 #include "usmap/inquiry.h"
@@ -592,6 +594,7 @@ void frmUSMap::LoadRollCallVotes() {
     usmap::publishMapVotes(v);
     m_votes = std::move(v);
     m_shown = e;
+    m_shownIsHouse = gIsHouse;
     if (!gImportActive)
         mLoading = false;
 }
@@ -775,8 +778,29 @@ void frmUSMap::JumpTo(int position) {
 
 // ---- Commands ----
 
+namespace {
+// While a command of the map runs, the shared current roll call is the one the map shows.
+class ShownCommand : public shown::Command {
+public:
+    ShownCommand(const usmap::CongressOfEntry &c, bool isHouse)
+        : shown::Command(shown::RollCall{c.entry.position, c.entry.rollCall, c.entry.date, c.entry.description},
+                         c.congress, isHouse, c.legislators, c.rollCalls) {}
+};
+} // namespace
+
 std::optional<usmap::CongressOfEntry> frmUSMap::congressAtCurrent() {
     try {
+        // The roll call drawn at this position, even when the modeless list window has since
+        // queued another one there (an emptied or shorter queue still gets its message).
+        if (m_shown.rollCall > 0 && m_shown.position == gCurSel && gCurSel >= 1 && gCurSel <= gSelCount) {
+            usmap::CongressOfEntry c;
+            c.entry = m_shown;
+            c.congress = m_shown.congress;
+            const dataset::CongressSize size = dataset::readCongressSize(c.congress, m_shownIsHouse);
+            c.legislators = size.legislators;
+            c.rollCalls = size.rollCalls;
+            return c;
+        }
         return usmap::congressAt(gCurSel, gIsHouse);
     } catch (const idmap::QueueError &e) {
         ShowError(e.message());
@@ -790,6 +814,7 @@ void frmUSMap::mnuInfo_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     RollCallRec rec;
     std::vector<QByteArray> notShown;
     try {
@@ -818,6 +843,7 @@ void frmUSMap::mnuStatistics_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     usmap::publishCongress(*c);
     UnloadForm<frmStatistics>();
     frmStatistics::Open();
@@ -827,6 +853,7 @@ void frmUSMap::mnuCrossStat_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     usmap::publishCongress(*c);
     const bool fresh = !FormLoaded<frmCrossTab>();
     frmCrossTab *w = Form<frmCrossTab>();
@@ -880,6 +907,7 @@ void frmUSMap::mnuText_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     if (neighbours::Attachments *a = neighbours::availableAttachments()) {
         a->openTextAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
         if (usmap::attachmentFiles(c->congress, gIsHouse, c->entry.rollCall).text)
@@ -891,6 +919,7 @@ void frmUSMap::mnuAudio_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     if (neighbours::Attachments *a = neighbours::availableAttachments())
         a->openAudioAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
 }
@@ -899,6 +928,7 @@ void frmUSMap::mnuPicture_Click() {
     const auto c = congressAtCurrent();
     if (!c)
         return;
+    const ShownCommand shown(*c, m_shownIsHouse);
     if (neighbours::Attachments *a = neighbours::availableAttachments())
         a->openPictureAttachment(c->congress, gIsHouse, 2, c->entry.rollCall);
 }
@@ -1065,6 +1095,7 @@ bool frmUSMap::SaveAs(const QString &fileName) {
     const auto c = congressAtCurrent();
     if (!c)
         return false;
+    const ShownCommand shown(*c, m_shownIsHouse);
     if (!mGISMode && listing::pictureKind(fileName) == 1) {
         // The map as drawn, written whole or not at all, without a message.
         QByteArray bytes;
@@ -1094,12 +1125,17 @@ void frmUSMap::mnuSheet_Click() {
 
 bool frmUSMap::SpreadsheetTo(const QString &fileName) {
     const auto c = congressAtCurrent();
-    return c && ExportRollCallCommand(fileName, c->congress, c->legislators, false);
+    if (!c)
+        return false;
+    const ShownCommand shown(*c, m_shownIsHouse);
+    return ExportRollCallCommand(fileName, c->congress, c->legislators, false);
 }
 
 void frmUSMap::mnuPrint_Click() {
-    if (const auto c = congressAtCurrent())
+    if (const auto c = congressAtCurrent()) {
+        const ShownCommand shown(*c, m_shownIsHouse);
         PrintRollCallCommand(c->congress, c->legislators, 2, this);
+    }
 }
 
 void frmUSMap::mnuPrintMap_Click() {

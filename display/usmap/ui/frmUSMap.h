@@ -237,6 +237,7 @@ private:
     bool mResizePending = false;
     bool mReloading = false;
     usmap::QueueEntry m_shown;  // the roll call the window loaded last
+    bool m_shownIsHouse = true; // and its chamber
     usmap::MapVotes m_votes;    // its votes (self-drawn)
     usmap::RegionTable m_regions;
     usmap::CongressMap m_files; // of m_votes.congress

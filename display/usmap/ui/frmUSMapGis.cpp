@@ -189,6 +189,7 @@ void frmUSMap::RenderGISVote() {
 
     const usmap::QueueEntry e = usmap::queueEntry(gCurSel);
     m_shown = e;
+    m_shownIsHouse = gIsHouse;
     gCongress = static_cast<int16_t>(e.congress);
     lblInfo->setText(codepage::toUnicode(usmap::gisInfoLine(e, gSelCount)));
     cmbInfo->clear();

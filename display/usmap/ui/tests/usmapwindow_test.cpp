@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,30 @@ TEST(USMapWindow, AQueueShortenedBehindTheMap) {
         EXPECT_EQ(s.sink.texts(), QStringList{QStringLiteral("You must select at least one roll call to view.")});
     }
     EXPECT_EQ(w->votes().rollCall, 5);
+}
+
+TEST(USMapWindow, OutputsDescribeTheShownRollCallAfterTheQueueIsRefilled) {
+    Session s;
+    s.queue(102, {5, 9});
+    frmUSMap *w = s.start(2);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->votes().rollCall, 9);
+    // The modeless list window: Clear, then two other roll calls; position 2 is now #14.
+    gRollCallTableCount = 0;
+    gSelCount = 0;
+    s.queue(102, {12, 14});
+    ASSERT_EQ(gSelRollCalls[2], 14);
+
+    QTemporaryDir out;
+    ASSERT_TRUE(w->SaveAs(out.path() + "/map.txt")) << s.sink.texts().join("|").toStdString();
+    const QByteArray listing = testsupport::readFile(out.path() + "/map.txt");
+    EXPECT_TRUE(listing.contains(": Roll Call #9\r\n")) << listing.left(200).toStdString();
+    EXPECT_FALSE(listing.contains("Roll Call #14"));
+    ASSERT_TRUE(w->SpreadsheetTo(out.path() + "/map.prn")) << s.sink.texts().join("|").toStdString();
+    const QByteArray sheet = testsupport::readFile(out.path() + "/map.prn");
+    EXPECT_TRUE(sheet.contains(": Roll Call #9\"")) << sheet.left(200).toStdString();
+    EXPECT_FALSE(sheet.contains("Roll Call #14"));
+    EXPECT_EQ(gCurSel, 2);
 }
 
 TEST(USMapWindow, JumpOutOfRangeAndCancelled) {
