@@ -46,13 +46,23 @@ frmFind *findFromGeographicMap(bool gisMode) {
 }
 } // namespace
 
+namespace {
+// The find window of the map of House 103's roll call 5, or nullptr when the map does not load.
+frmFind *openFind(Session &s, frmIdeological *&w) {
+    s.queue(103, {5});
+    w = s.start();
+    if (!w)
+        return nullptr;
+    w->mnuFind_Click();
+    return Form<frmFind>();
+}
+} // namespace
+
 TEST(FindWindow, CirclesTheLegislatorOnTheIdeologicalMap) {
     Session s;
-    s.queue(103, {5});
-    frmIdeological *w = s.start();
-    ASSERT_NE(w, nullptr);
-    w->mnuFind_Click();
-    frmFind *f = Form<frmFind>();
+    frmIdeological *w = nullptr;
+    frmFind *f = openFind(s, w);
+    ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->lstFind->count(), gPlottedCount);
     EXPECT_EQ(f->lstFind->item(0)->text(), QString::fromLatin1(gPlotted[1].label));
     EXPECT_FALSE(f->lblFirst->isVisibleTo(f));
@@ -83,11 +93,9 @@ TEST(FindWindow, CirclesTheLegislatorOnTheIdeologicalMap) {
 
 TEST(FindWindow, StartCirclesTheListedLegislatorAfterASearchMovedTheCongress) {
     Session s;
-    s.queue(103, {5});
-    frmIdeological *w = s.start();
-    ASSERT_NE(w, nullptr);
-    w->mnuFind_Click();
-    frmFind *f = Form<frmFind>();
+    frmIdeological *w = nullptr;
+    frmFind *f = openFind(s, w);
+    ASSERT_NE(f, nullptr);
     const int voter = firstRowOf(idmap::MapClass::NotVoting, false);
     ASSERT_GT(voter, 0);
     f->lstFind->setCurrentRow(voter - 1);
