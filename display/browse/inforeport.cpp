@@ -118,16 +118,10 @@ std::vector<QByteArray> PrintLines(const InfoReport &r) {
 InfoReport FromSharedState(const QByteArray (&fields)[5], const QByteArray &details, const QByteArray &column1,
                            const QByteArray &column2) {
     InfoReport r;
-    if (const shown::RollCall *kept = shown::at(gCurSel)) {
-        r.date = kept->date;
-        r.rollCall = kept->rollCall;
-        r.description = kept->description;
-    } else {
-        const RollCallRow &row = gRollCallTable[gSelRowIndex[gCurSel]];
-        r.date = row.date;
-        r.rollCall = gSelRollCalls[gCurSel];
-        r.description = row.description;
-    }
+    const shown::RollCall current = shown::rollCallOrQueued(gCurSel);
+    r.date = current.date;
+    r.rollCall = current.rollCall;
+    r.description = current.description;
     r.isHouse = gIsHouse;
     r.congress = gCongress;
     r.yea = gYeaCount;

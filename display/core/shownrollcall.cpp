@@ -29,6 +29,15 @@ const RollCall *at(int position) {
     return g_current && g_current->position == position ? g_current : nullptr;
 }
 
+RollCall rollCallOrQueued(int position) {
+    if (const RollCall *r = at(position))
+        return *r;
+    const RollCallRow &row = gRollCallTable[gSelRowIndex[position]];
+    return RollCall{position, gSelRollCalls[position], row.date, row.description};
+}
+
+bool standsAt(int position) { return at(position) || (position >= 1 && position <= gSelCount); }
+
 int rollCallAt(int position) {
     if (const RollCall *r = at(position))
         return r->rollCall;

@@ -62,5 +62,10 @@ private:
 const RollCall *at(int position);
 // The roll-call number at queue position p: the shown one, else gSelRollCalls(p).
 int rollCallAt(int position);
+// The whole roll call at queue position p: the shown one, else the queue's (its row of
+// gRollCallTable).
+RollCall rollCallOrQueued(int position);
+// Whether a roll call stands at queue position p: a shown one, or one of the queue.
+bool standsAt(int position);
 
 } // namespace shown

@@ -85,10 +85,8 @@ HeaderLines rollCallHeader(const Cell &date, int rollCall, const QByteArray &des
 }
 
 HeaderLines rollCallHeaderForPosition(int p, int congress, bool isHouse) {
-    if (const shown::RollCall *r = shown::at(p))
-        return rollCallHeader(r->date, r->rollCall, r->description, congress, isHouse);
-    const RollCallRow &row = gRollCallTable[gSelRowIndex[p]];
-    return rollCallHeader(row.date, gSelRollCalls[p], row.description, congress, isHouse);
+    const shown::RollCall r = shown::rollCallOrQueued(p);
+    return rollCallHeader(r.date, r.rollCall, r.description, congress, isHouse);
 }
 
 } // namespace text

@@ -83,9 +83,11 @@ AttachmentFiles attachmentFiles(int congress, bool isHouse, int rollCall) {
     return {exists(".txt"), exists(".wav"), exists(".bmp")};
 }
 
-CongressOfEntry congressAt(int position, bool isHouse) {
+CongressOfEntry congressAt(int position, bool isHouse) { return congressOf(queueEntry(position), isHouse); }
+
+CongressOfEntry congressOf(const QueueEntry &entry, bool isHouse) {
     CongressOfEntry c;
-    c.entry = queueEntry(position);
+    c.entry = entry;
     c.congress = c.entry.congress;
     const dataset::CongressSize size = dataset::readCongressSize(c.congress, isHouse);
     c.legislators = size.legislators;

@@ -84,6 +84,8 @@ struct CongressOfEntry {
     int rollCalls = 0;
 };
 CongressOfEntry congressAt(int position, bool isHouse);
+// The same for an entry already read (the roll call a map drew).
+CongressOfEntry congressOf(const QueueEntry &entry, bool isHouse);
 // gCongress, gLegislatorCount and gRollCallCount of it, for the companion windows that read them.
 void publishCongress(const CongressOfEntry &c);
 

@@ -112,7 +112,7 @@ bool frmInfo::ShowRollCallInfo(const std::vector<QByteArray> &notShownNames, int
     RollCallInfoRec info;
     try {
         // A map's command keeps the roll call it shows, whatever the queue holds now.
-        if (gCurSel < 1 || (!shown::at(gCurSel) && gCurSel > gSelCount))
+        if (!shown::standsAt(gCurSel))
             throw DataError(QStringLiteral("there is no current roll call in the selection queue"));
         info = ReadRollCallInfo(congress, gIsHouse, shown::rollCallAt(gCurSel));
     } catch (const DataError &e) {

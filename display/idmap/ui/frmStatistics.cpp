@@ -142,13 +142,8 @@ bool frmStatistics::Form_Load() {
     return true;
 }
 
-namespace {
-// A roll call at gCurSel: the one a map shows there, or the queue's.
-bool currentIsQueued() { return shown::at(gCurSel) || (gCurSel >= 1 && gCurSel <= gSelCount); }
-} // namespace
-
 void frmStatistics::refresh() {
-    if (currentIsQueued() && m_isHouse == gIsHouse && describes(gCongress, shown::rollCallAt(gCurSel)))
+    if (shown::standsAt(gCurSel) && m_isHouse == gIsHouse && describes(gCongress, shown::rollCallAt(gCurSel)))
         return;
     try {
         CalcStatistics();
@@ -162,7 +157,7 @@ void frmStatistics::refresh() {
 void frmStatistics::CalcStatistics() {
     ShowWait();
     WaitProgress wait;
-    if (!currentIsQueued())
+    if (!shown::standsAt(gCurSel))
         throw DataError(QStringLiteral("no roll call of the selection queue is being shown"));
     m_rollCall = shown::rollCallAt(gCurSel);
     m_header = text::rollCallHeaderForPosition(gCurSel, gCongress, gIsHouse);

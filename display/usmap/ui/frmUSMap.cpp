@@ -792,15 +792,8 @@ std::optional<usmap::CongressOfEntry> frmUSMap::congressAtCurrent() {
     try {
         // The roll call drawn at this position, even when the modeless list window has since
         // queued another one there (an emptied or shorter queue still gets its message).
-        if (m_shown.rollCall > 0 && m_shown.position == gCurSel && gCurSel >= 1 && gCurSel <= gSelCount) {
-            usmap::CongressOfEntry c;
-            c.entry = m_shown;
-            c.congress = m_shown.congress;
-            const dataset::CongressSize size = dataset::readCongressSize(c.congress, m_shownIsHouse);
-            c.legislators = size.legislators;
-            c.rollCalls = size.rollCalls;
-            return c;
-        }
+        if (m_shown.rollCall > 0 && m_shown.position == gCurSel && gCurSel >= 1 && gCurSel <= gSelCount)
+            return usmap::congressOf(m_shown, m_shownIsHouse);
         return usmap::congressAt(gCurSel, gIsHouse);
     } catch (const idmap::QueueError &e) {
         ShowError(e.message());
