@@ -4,88 +4,13 @@
 #include <cstring>
 
 #include "estimation.h"
-#include "vote_prob.h"
+#include "vote_passes.h"
 
 namespace spatialfit {
 
 namespace {
 
-constexpr double kCutoff = -10.0;
 constexpr int kLegBlock = 4;
-constexpr int kRun = 256;  // votes per pass of the batched loops
-
-// The passes below are plain loops over a run of votes, without branches
-// or aliasing, so that the compiler vectorises them. Each keeps the
-// formulas of the one-vote form in their order, so a vote's values are the
-// same whichever run it is computed in.
-
-// exp of a run of at most kRun exponents in place, -1 where the exponent is
-// cut off.
-inline void cutExps(double* e, int n) {
-  bool cut[kRun];
-  for (int r = 0; r < n; ++r) cut[r] = e[r] < kCutoff;
-  expRun(e, e, n);
-  for (int r = 0; r < n; ++r)
-    if (cut[r]) e[r] = -1.0;
-}
-
-// Work space of one run of vote terms.
-struct RunBuffers {
-  static constexpr int kDoubles = 15 * kRun;
-  double *T1, *T2, *E1, *E2, *X1, *X2, *U1, *U2, *LL, *P1, *P2, *G0, *G1;
-  double* work;  // 2 kRun
-  explicit RunBuffers(std::vector<double>& v) {
-    v.resize(kDoubles);
-    double* base = v.data();
-    for (double** s : {&T1, &T2, &E1, &E2, &X1, &X2, &U1, &U2, &LL, &P1, &P2, &G0, &G1}) {
-      *s = base;
-      base += kRun;
-    }
-    work = base;
-  }
-};
-
-// Phases -1 and 0, one run of votes: X1, X2 hold exp(e) of both outcomes
-// (-1 where e is cut off), D1, D2 the distances (phase -1). The utilities
-// (0 where e or the utility is cut off), the vote terms and each vote's
-// score of the scale (phase 0) or of the weight (phase -1) into LL and G0.
-void legTerms(int n, int phase, double b, double w, const float* __restrict v, const float* __restrict up1,
-              const float* __restrict up2, const double* __restrict D1, const double* __restrict D2,
-              const double* __restrict X1, const double* __restrict X2, RunBuffers& B) {
-  double* __restrict U1 = B.U1;
-  double* __restrict U2 = B.U2;
-  for (int r = 0; r < n; ++r) {
-    const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
-    U1[r] = (X1[r] < 0) | (u1 < kCutoff) ? 0.0 : u1;
-    U2[r] = (X2[r] < 0) | (u2 < kCutoff) ? 0.0 : u2;
-  }
-  voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
-  const double* __restrict P1 = B.P1;
-  const double* __restrict P2 = B.P2;
-  double* __restrict G = B.G0;
-  // A cut-off utility adds nothing to the score.
-  if (phase == 0) {
-    for (int r = 0; r < n; ++r) {
-      const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
-      const double r1 = (v[r] == 1.0f ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0f ? 1.0 : 0.0) - P2[r];
-      // dU/db = U/b, taken as exp(e) UPROD so that b = 0 is defined.
-      const double t1 = r1 * X1[r] * up1[r], t2 = r2 * X2[r] * up2[r];
-      const double s1 = c1 ? 0.0 : t1;
-      const double s2 = c2 ? 0.0 : t2;
-      G[r] = (0.0 + s1) + s2;
-    }
-  } else {
-    for (int r = 0; r < n; ++r) {
-      const bool c1 = (X1[r] < 0) | (b * X1[r] * up1[r] < kCutoff), c2 = (X2[r] < 0) | (b * X2[r] * up2[r] < kCutoff);
-      const double r1 = (v[r] == 1.0f ? 1.0 : 0.0) - P1[r], r2 = (v[r] == 2.0f ? 1.0 : 0.0) - P2[r];
-      // dU/dw = -U (w d)^2 / w = -U w d^2.
-      const double t1 = r1 * U1[r] * w * D1[r] * D1[r], t2 = r2 * U2[r] * w * D2[r] * D2[r];
-      const double s1 = c1 ? 0.0 : t1;
-      const double s2 = c2 ? 0.0 : t2;
-      G[r] = (0.0 - s1) - s2;
-    }
-  }
-}
 
 }  // namespace
 
@@ -106,15 +31,16 @@ void Estimation::obsTerms(int phase, int lo, int hi, const double* p, double* ll
   // The block's sums stay local until the end: neighbouring blocks of other
   // threads share cache lines of ll and g.
   double sumLL[kLegBlock] = {}, sumG[kLegBlock] = {};
-  RunBuffers B(scratch);
+  const VotePasses& passes = votePasses();
+  const RunBuffers B = bindRunBuffers(scratch);
   float UP1[kRun], UP2[kRun];
   int who[kRun];
   float vv[kRun];
   int cnt = 0;
   auto flush = [&] {
-    cutExps(B.X1, cnt);
-    cutExps(B.X2, cnt);
-    legTerms(cnt, phase, b, w, vv, UP1, UP2, B.T1, B.T2, B.X1, B.X2, B);
+    passes.cutExps(B.X1, cnt);
+    passes.cutExps(B.X2, cnt);
+    passes.legTerms(cnt, phase, b, w, vv, UP1, UP2, B.T1, B.T2, B.X1, B.X2, B);
     for (int r = 0; r < cnt; ++r) {
       sumLL[who[r] - lo] += B.LL[r];
       sumG[who[r] - lo] += B.G0[r];
@@ -211,6 +137,7 @@ void Estimation::buildRuns(int phase) {
   const float* zm = s_.ZM.col(k);
   const float* dyn = s_.DYN.col(k);
   constexpr int kBlock = 16;
+  const VotePasses& passes = votePasses();
   pool_.forEach((n + kBlock - 1) / kBlock, [&](int blk, int) {
     const int lo = (blk - 1) * kBlock + 1, hi = std::min(n, blk * kBlock);
     for (int i = lo; i <= hi; ++i)
@@ -232,8 +159,8 @@ void Estimation::buildRuns(int phase) {
       // The block's runs lie side by side.
       for (size_t q0 = R.start[lo - 1]; q0 < R.start[hi]; q0 += kRun) {
         const int cnt = static_cast<int>(std::min<size_t>(kRun, R.start[hi] - q0));
-        cutExps(R.x1.data() + q0, cnt);
-        cutExps(R.x2.data() + q0, cnt);
+        passes.cutExps(R.x1.data() + q0, cnt);
+        passes.cutExps(R.x2.data() + q0, cnt);
       }
     }
   });
@@ -255,41 +182,26 @@ void Estimation::obsTermsRuns(int phase, int lo, int hi, const double* p, double
   const double w = phase == -1 ? p[0] : s_.WEIGHT;
   const float* x = s_.X.col(s_.kdim);
   const LegRuns& R = runs_;
-  RunBuffers B(scratch);
+  const VotePasses& passes = votePasses();
+  const RunBuffers B = bindRunBuffers(scratch);
   for (int i = lo; i <= hi; ++i) {
     double sumLL = 0, sumG = 0;
     const size_t first = R.start[i - 1], last = R.start[i];
-    const double xi = x[i - 1];
     for (size_t q0 = first; q0 < last; q0 += kRun) {
-      const int cnt = static_cast<int>(std::min<size_t>(kRun, last - q0));
-      const double* X1;
-      const double* X2;
-      if (phase == -1) {
-        const float* __restrict o1 = R.o1.data() + q0;
-        const float* __restrict o2 = R.o2.data() + q0;
-        double* __restrict D1 = B.T1;
-        double* __restrict D2 = B.T2;
-        double* __restrict E1 = B.X1;
-        double* __restrict E2 = B.X2;
-        for (int r = 0; r < cnt; ++r) {
-          D1[r] = xi - static_cast<double>(o1[r]);
-          D2[r] = xi - static_cast<double>(o2[r]);
-          E1[r] = -0.5 * (w * D1[r]) * (w * D1[r]);
-          E2[r] = -0.5 * (w * D2[r]) * (w * D2[r]);
-        }
-        cutExps(B.X1, cnt);
-        cutExps(B.X2, cnt);
-        X1 = B.X1;
-        X2 = B.X2;
-      } else {
-        X1 = R.x1.data() + q0;
-        X2 = R.x2.data() + q0;
-      }
-      legTerms(cnt, phase, b, w, R.v.data() + q0, R.up1.data() + q0, R.up2.data() + q0, B.T1, B.T2, X1, X2, B);
-      for (int r = 0; r < cnt; ++r) {
-        sumLL += B.LL[r];
-        sumG += B.G0[r];
-      }
+      ScaleRun run;
+      run.n = static_cast<int>(std::min<size_t>(kRun, last - q0));
+      run.phase = phase;
+      run.b = b;
+      run.w = w;
+      run.xi = x[i - 1];
+      run.o1 = phase == -1 ? R.o1.data() + q0 : nullptr;
+      run.o2 = phase == -1 ? R.o2.data() + q0 : nullptr;
+      run.x1 = phase == -1 ? nullptr : R.x1.data() + q0;
+      run.x2 = phase == -1 ? nullptr : R.x2.data() + q0;
+      run.v = R.v.data() + q0;
+      run.up1 = R.up1.data() + q0;
+      run.up2 = R.up2.data() + q0;
+      passes.scale(run, B, sumLL, sumG);
     }
     ll[i] = sumLL;
     g[i] = sumG;
@@ -416,112 +328,56 @@ double Estimation::loglik(UnitCtx& c, const double* p, double* grad, double* opg
     // utilities, the vote terms and the scores each in a pass of its own,
     // then the sums in the order of the votes.
     if (c.gatheredPhase != phase || c.gathered != c.kunit) gather(c, phase, c.kunit);
-    RunBuffers B(c.run);
-    double* __restrict T1 = B.T1;
-    double* __restrict T2 = B.T2;
-    double* __restrict E1 = B.E1;
-    double* __restrict E2 = B.E2;
-    double* __restrict X1 = B.X1;
-    double* __restrict X2 = B.X2;
-    double* __restrict U1 = B.U1;
-    double* __restrict U2 = B.U2;
-    double* __restrict G0 = B.G0;
-    double* __restrict G1 = B.G1;
-    const double* __restrict LL = B.LL;
-    const double* __restrict P1 = B.P1;
-    const double* __restrict P2 = B.P2;
+    const VotePasses& passes = votePasses();
+    const RunBuffers B = bindRunBuffers(c.run);
     const int nv = static_cast<int>(c.gv.size());
     if (phase == 1) {
-      const double dyn = p[0], zm = p[1];
-      const double O1 = zm - dyn, O2 = zm + dyn;
+      RollCallRun run;
+      run.O1 = p[1] - p[0];  // ZM - DYN
+      run.O2 = p[1] + p[0];
+      run.b = b;
+      run.w2 = w2;
+      run.same = run.O1 == run.O2 && share_;
       // From the origin the exponentials are the phase's (buildZeroStart).
       const bool zero = p[0] == 0 && p[1] == 0 && !c.gzero.empty();
+      RollCallSums sums;
       for (int q0 = 0; q0 < nv; q0 += kRun) {
-        const int n = std::min(kRun, nv - q0);
-        const float* __restrict gx = c.gx.data() + q0;
-        const float* __restrict up1 = c.up1.data() + q0;
-        const float* __restrict up2 = c.up2.data() + q0;
-        const float* __restrict v = c.gv.data() + q0;
-        for (int r = 0; r < n; ++r) {
-          T1[r] = gx[r] - O1;
-          T2[r] = gx[r] - O2;
-          E1[r] = -0.5 * w2 * T1[r] * T1[r];
-          E2[r] = -0.5 * w2 * T2[r] * T2[r];
-        }
-        if (zero) {
-          std::copy_n(c.gzero.data() + q0, n, X1);
-          std::copy_n(c.gzero.data() + q0, n, X2);
-        } else {
-          expRun(E1, X1, n);
-          // Outcomes at one point (DYN 0) have equal exponents.
-          if (O1 == O2 && share_)
-            std::copy_n(X1, n, X2);
-          else
-            expRun(E2, X2, n);
-        }
-        // Utilities cut off below -10 (and exponents below -10) are 0.
-        for (int r = 0; r < n; ++r) {
-          const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
-          U1[r] = (E1[r] < kCutoff) | (u1 < kCutoff) ? 0.0 : u1;
-          U2[r] = (E2[r] < kCutoff) | (u2 < kCutoff) ? 0.0 : u2;
-        }
-        voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
-        for (int r = 0; r < n; ++r) {
-          const double a1 = w2 * T1[r], a2 = w2 * T2[r];
-          const double dDyn1 = -U1[r] * a1, dDyn2 = U2[r] * a2;
-          G0[r] = (v[r] == 1.0f ? dDyn1 : dDyn2) - (P1[r] * dDyn1 + P2[r] * dDyn2);
-        }
-        for (int r = 0; r < n; ++r) {
-          const double a1 = w2 * T1[r], a2 = w2 * T2[r];
-          const double dZm1 = U1[r] * a1, dZm2 = U2[r] * a2;
-          G1[r] = (v[r] == 1.0f ? dZm1 : dZm2) - (P1[r] * dZm1 + P2[r] * dZm2);
-        }
-        for (int r = 0; r < n; ++r) {
-          llUnit += LL[r];
-          f -= LL[r];
-          gs[0] += G0[r];
-          o11 += G0[r] * G0[r];
-          gs[1] += G1[r];
-          o12 += G0[r] * G1[r];
-          o22 += G1[r] * G1[r];
-        }
+        run.n = std::min(kRun, nv - q0);
+        run.gx = c.gx.data() + q0;
+        run.up1 = c.up1.data() + q0;
+        run.up2 = c.up2.data() + q0;
+        run.v = c.gv.data() + q0;
+        run.zero = zero ? c.gzero.data() + q0 : nullptr;
+        passes.rollCall(run, B, sums);
       }
+      llUnit = sums.ll;
+      f = sums.f;
+      gs[0] = sums.g0;
+      gs[1] = sums.g1;
+      o11 = sums.o11;
+      o12 = sums.o12;
+      o22 = sums.o22;
     } else {
-      const double x = p[0];
-      const double flag = s_.LEGFLAG(c.kunit);
+      LegislatorRun run;
+      run.x = p[0];
+      run.b = b;
+      run.w2 = w2;
+      run.flag = s_.LEGFLAG(c.kunit);
+      LegislatorSums sums;
       for (int q0 = 0; q0 < nv; q0 += kRun) {
-        const int n = std::min(kRun, nv - q0);
+        run.n = std::min(kRun, nv - q0);
         // gx and go hold the roll calls' two outcome points here.
-        const float* __restrict o1 = c.gx.data() + q0;
-        const float* __restrict o2 = c.go.data() + q0;
-        const float* __restrict up1 = c.up1.data() + q0;
-        const float* __restrict up2 = c.up2.data() + q0;
-        const float* __restrict v = c.gv.data() + q0;
-        for (int r = 0; r < n; ++r) {
-          T1[r] = x - o1[r];
-          T2[r] = x - o2[r];
-          E1[r] = -0.5 * w2 * T1[r] * T1[r];
-          E2[r] = -0.5 * w2 * T2[r] * T2[r];
-        }
-        // No cut-off in this phase.
-        expRun(E1, X1, n);
-        expRun(E2, X2, n);
-        for (int r = 0; r < n; ++r) {
-          U1[r] = b * X1[r] * up1[r];
-          U2[r] = b * X2[r] * up2[r];
-        }
-        voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
-        for (int r = 0; r < n; ++r) {
-          const double d1 = -U1[r] * w2 * T1[r], d2 = -U2[r] * w2 * T2[r];
-          G0[r] = ((v[r] == 1.0f ? d1 : d2) - (P1[r] * d1 + P2[r] * d2)) * flag;
-        }
-        for (int r = 0; r < n; ++r) {
-          llUnit += LL[r];
-          f -= LL[r];
-          gs[0] += G0[r];
-          o11 += G0[r] * G0[r];
-        }
+        run.o1 = c.gx.data() + q0;
+        run.o2 = c.go.data() + q0;
+        run.up1 = c.up1.data() + q0;
+        run.up2 = c.up2.data() + q0;
+        run.v = c.gv.data() + q0;
+        passes.legislator(run, B, sums);
       }
+      llUnit = sums.ll;
+      f = sums.f;
+      gs[0] = sums.g0;
+      o11 = sums.o11;
     }
   } else {
     // Phases -1 and 0: one observation per legislator, computed in fixed
