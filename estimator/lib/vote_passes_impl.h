@@ -35,8 +35,8 @@ SPATIALFIT_PASS void passLegTerms(int n, int phase, double b, double w, const fl
   double* __restrict U2 = B.U2;
   for (int r = 0; r < n; ++r) {
     const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
-    U1[r] = (X1[r] < 0) | (u1 < kCutoff) ? 0.0 : u1;
-    U2[r] = (X2[r] < 0) | (u2 < kCutoff) ? 0.0 : u2;
+    U1[r] = ((X1[r] < 0) | (u1 < kCutoff)) ? 0.0 : u1;
+    U2[r] = ((X2[r] < 0) | (u2 < kCutoff)) ? 0.0 : u2;
   }
   voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
   const double* __restrict P1 = B.P1;
@@ -109,8 +109,8 @@ SPATIALFIT_PASS void passRollCall(const RollCallRun& R, const RunBuffers& B, Rol
   // Utilities cut off below -10 (and exponents below -10) are 0.
   for (int r = 0; r < n; ++r) {
     const double u1 = b * X1[r] * up1[r], u2 = b * X2[r] * up2[r];
-    U1[r] = (E1[r] < kCutoff) | (u1 < kCutoff) ? 0.0 : u1;
-    U2[r] = (E2[r] < kCutoff) | (u2 < kCutoff) ? 0.0 : u2;
+    U1[r] = ((E1[r] < kCutoff) | (u1 < kCutoff)) ? 0.0 : u1;
+    U2[r] = ((E2[r] < kCutoff) | (u2 < kCutoff)) ? 0.0 : u2;
   }
   voteLogProbs(n, U1, U2, v, B.LL, B.P1, B.P2, B.work);
   for (int r = 0; r < n; ++r) {
