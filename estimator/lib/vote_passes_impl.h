@@ -18,6 +18,20 @@ namespace spatialfit {
 namespace {
 
 #define SPATIALFIT_PASS __attribute__((flatten))
+// The run's buffers as unaliased locals, which the vectoriser needs.
+#define SPATIALFIT_RUN_BUFFERS(B)        \
+  double* __restrict T1 = (B).T1;        \
+  double* __restrict T2 = (B).T2;        \
+  double* __restrict E1 = (B).E1;        \
+  double* __restrict E2 = (B).E2;        \
+  double* __restrict X1 = (B).X1;        \
+  double* __restrict X2 = (B).X2;        \
+  double* __restrict U1 = (B).U1;        \
+  double* __restrict U2 = (B).U2;        \
+  double* __restrict G0 = (B).G0;        \
+  const double* __restrict LL = (B).LL;  \
+  const double* __restrict P1 = (B).P1;  \
+  const double* __restrict P2 = (B).P2
 
 SPATIALFIT_PASS void passCutExps(double* e, int n) {
   bool cut[kRun];
@@ -70,19 +84,8 @@ SPATIALFIT_PASS void passLegTerms(int n, int phase, double b, double w, const fl
 // scores each in a pass of its own, then the sums in the order of the votes.
 SPATIALFIT_PASS void passRollCall(const RollCallRun& R, const RunBuffers& B, RollCallSums& S) {
   const int n = R.n;
-  double* __restrict T1 = B.T1;
-  double* __restrict T2 = B.T2;
-  double* __restrict E1 = B.E1;
-  double* __restrict E2 = B.E2;
-  double* __restrict X1 = B.X1;
-  double* __restrict X2 = B.X2;
-  double* __restrict U1 = B.U1;
-  double* __restrict U2 = B.U2;
-  double* __restrict G0 = B.G0;
+  SPATIALFIT_RUN_BUFFERS(B);
   double* __restrict G1 = B.G1;
-  const double* __restrict LL = B.LL;
-  const double* __restrict P1 = B.P1;
-  const double* __restrict P2 = B.P2;
   const float* __restrict gx = R.gx;
   const float* __restrict up1 = R.up1;
   const float* __restrict up2 = R.up2;
@@ -144,18 +147,7 @@ SPATIALFIT_PASS void passRollCall(const RollCallRun& R, const RunBuffers& B, Rol
 
 SPATIALFIT_PASS void passLegislator(const LegislatorRun& R, const RunBuffers& B, LegislatorSums& S) {
   const int n = R.n;
-  double* __restrict T1 = B.T1;
-  double* __restrict T2 = B.T2;
-  double* __restrict E1 = B.E1;
-  double* __restrict E2 = B.E2;
-  double* __restrict X1 = B.X1;
-  double* __restrict X2 = B.X2;
-  double* __restrict U1 = B.U1;
-  double* __restrict U2 = B.U2;
-  double* __restrict G0 = B.G0;
-  const double* __restrict LL = B.LL;
-  const double* __restrict P1 = B.P1;
-  const double* __restrict P2 = B.P2;
+  SPATIALFIT_RUN_BUFFERS(B);
   const float* __restrict o1 = R.o1;
   const float* __restrict o2 = R.o2;
   const float* __restrict up1 = R.up1;
@@ -231,6 +223,7 @@ SPATIALFIT_PASS void passScale(const ScaleRun& R, const RunBuffers& B, double& s
   sumG = g;
 }
 
+#undef SPATIALFIT_RUN_BUFFERS
 #undef SPATIALFIT_PASS
 
 }  // namespace
