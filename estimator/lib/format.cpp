@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace spatialfit {
 
@@ -227,49 +229,161 @@ void flatten(const std::vector<Node>& list, std::vector<FormatOp>& out, const Pa
   }
 }
 
-std::string fitField(const std::string& s, int w) {
-  if (static_cast<int>(s.size()) > w) return std::string(w, '*');
-  return std::string(w - s.size(), ' ') + s;
+// The output of a field: appended to the record text; a value too wide for its field is
+// asterisks.
+void putField(std::string& out, const char* s, size_t n, int w) {
+  if (n > static_cast<size_t>(w)) {
+    out.append(static_cast<size_t>(w), '*');
+    return;
+  }
+  out.append(static_cast<size_t>(w) - n, ' ');
+  out.append(s, n);
 }
 
-std::string nonFinite(double v, int w) {
-  if (std::isnan(v)) return fitField("NaN", w);
-  std::string s = v < 0 ? "-" : "";
-  s += (w >= static_cast<int>(s.size()) + 8) ? "Infinity" : "Inf";
-  return fitField(s, w);
+void putNonFinite(std::string& out, double v, int w) {
+  if (std::isnan(v)) {
+    putField(out, "NaN", 3, w);
+    return;
+  }
+  const bool neg = v < 0;
+  const bool full = w >= (neg ? 1 : 0) + 8;
+  const char* s = neg ? (full ? "-Infinity" : "-Inf") : (full ? "Infinity" : "Inf");
+  putField(out, s, std::strlen(s), w);
 }
 
-std::string fmtInt(long long v, int w, int m) {
-  unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-  std::string digits = std::to_string(a);
-  if (m == 0 && v == 0) digits.clear();
-  if (m > 0 && static_cast<int>(digits.size()) < m) digits.insert(0, m - digits.size(), '0');
-  if (v < 0) digits.insert(0, 1, '-');
-  return fitField(digits, w);
+// The decimal digits of a, at least one, right-aligned to end: returns their first.
+char* decimalDigits(unsigned long long a, char* end) {
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+  } while (a != 0);
+  return p;
 }
 
-std::string fmtFixed(double v, int w, int d) {
-  if (!std::isfinite(v)) return nonFinite(v, w);
+void putInt(std::string& out, long long v, int w, int m) {
+  const unsigned long long a =
+      v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  char buf[1100];  // m is at most the width, at most kMaxFieldWidth
+  char* const end = buf + sizeof buf;
+  char* p = (m == 0 && v == 0) ? end : decimalDigits(a, end);
+  while (m > 0 && end - p < m) *--p = '0';
+  if (v < 0) *--p = '-';
+  putField(out, p, static_cast<size_t>(end - p), w);
+}
+
+constexpr unsigned long long kPow10[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL};
+constexpr int kMaxExactDecimals = 18;
+
+// a (finite, not negative) times 10^d rounded to an integer as printf's "%.*f" rounds it: the
+// exact binary value, halves to even. False when the result does not fit 64 bits (or d is
+// beyond the table); the caller then asks printf.
+bool scaledDecimal(double a, int d, unsigned long long& q) {
+  if (d > kMaxExactDecimals) return false;
+  uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  uint64_t mant = bits & ((1ULL << 52) - 1);
+  if (biased == 0 && mant == 0) {
+    q = 0;
+    return true;
+  }
+  int e;  // a = mant x 2^e
+  if (biased == 0) {
+    e = -1074;
+  } else {
+    mant |= 1ULL << 52;
+    e = biased - 1075;
+  }
+  if (e >= 0) return false;  // 2^52 and more: rare enough for printf
+  const unsigned __int128 n = static_cast<unsigned __int128>(mant) * kPow10[d];  // below 2^113
+  const int sh = -e;
+  unsigned __int128 r;
+  if (sh >= 120) {
+    r = 0;  // n / 2^sh is below 2^-7: rounds to 0, no tie
+  } else {
+    r = n >> sh;
+    const unsigned __int128 rem = n - (r << sh);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (sh - 1);
+    if (rem > half || (rem == half && (r & 1) != 0)) ++r;
+  }
+  if ((r >> 64) != 0) return false;
+  q = static_cast<unsigned long long>(r);
+  return true;
+}
+
+void putFixed(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) {
+    putNonFinite(out, v, w);
+    return;
+  }
   // The shortest field is the point and d digits (the leading zero is optional, unless it is the
   // only digit), after the sign: when even that is wider than w the field is asterisks, whatever
   // the digits would be.
-  if (static_cast<long long>(d) + 1 + (d == 0 ? 1 : 0) + (v < 0 ? 1 : 0) > w) return std::string(w, '*');
-  std::vector<char> buf(static_cast<size_t>(d) + 340);
-  std::snprintf(buf.data(), buf.size(), "%.*f", d, std::fabs(v));
-  std::string s = buf.data();
-  if (d == 0) s += '.';
-  bool neg = v < 0;
-  int need = static_cast<int>(s.size()) + (neg ? 1 : 0);
+  const bool neg = v < 0;
+  if (static_cast<long long>(d) + 1 + (d == 0 ? 1 : 0) + (neg ? 1 : 0) > w) {
+    out.append(static_cast<size_t>(w), '*');
+    return;
+  }
+  // The text of the field is built right to left, ending at end, with room for the sign.
+  char buf[64];
+  std::vector<char> big;
+  char* end;
+  char* p;
+  unsigned long long q;
+  if (scaledDecimal(std::fabs(v), d, q)) {
+    // "%.*f" of q / 10^d: the integer part (at least one digit), the point, d decimals (with
+    // none, the point ends the field).
+    end = buf + sizeof buf;
+    p = end;
+    for (int k = 0; k < d; ++k) {
+      *--p = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    *--p = '.';
+    p = decimalDigits(q, p);
+  } else {
+    const size_t cap = static_cast<size_t>(d) + 340;
+    big.resize(cap + 1);
+    p = big.data() + 1;
+    end = p + std::snprintf(p, cap, "%.*f", d, std::fabs(v));
+    if (d == 0) *end++ = '.';
+  }
   // The leading zero is optional when decimals follow.
-  if (need > w && d > 0 && s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
-  if (neg) s.insert(0, 1, '-');
-  return fitField(s, w);
+  const size_t need = static_cast<size_t>(end - p) + (neg ? 1 : 0);
+  if (need > static_cast<size_t>(w) && d > 0 && end - p > 1 && p[0] == '0' && p[1] == '.') ++p;
+  if (neg) *--p = '-';
+  putField(out, p, static_cast<size_t>(end - p), w);
 }
 
-std::string fmtExpo(double v, int w, int d) {
-  if (!std::isfinite(v)) return nonFinite(v, w);
+void putExpo(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) {
+    putNonFinite(out, v, w);
+    return;
+  }
   // The shortest field: the point, d digits and four of the exponent, after the sign.
-  if (static_cast<long long>(d) + 5 + (v < 0 ? 1 : 0) > w) return std::string(w, '*');
+  if (static_cast<long long>(d) + 5 + (v < 0 ? 1 : 0) > w) {
+    out.append(static_cast<size_t>(w), '*');
+    return;
+  }
   std::string digits;
   int e10 = 0;
   if (v == 0) {
@@ -295,13 +409,14 @@ std::string fmtExpo(double v, int w, int d) {
     std::snprintf(b, sizeof b, "%c%03d", sign, ae);
     ex = b;
   } else {
-    return std::string(w, '*');
+    out.append(static_cast<size_t>(w), '*');
+    return;
   }
   std::string s = "0." + digits + ex;
   bool neg = v < 0;
   if (static_cast<int>(s.size()) + (neg ? 1 : 0) > w) s.erase(0, 1);
   if (neg) s.insert(0, 1, '-');
-  return fitField(s, w);
+  putField(out, s.data(), s.size(), w);
 }
 
 const char* kindName(OutItem::Kind k) {
@@ -342,31 +457,46 @@ FormatSpec FormatSpec::parse(std::string_view text) {
 }
 
 const FormatSpec& fixedFormat(const char* text) {
+  // Looked up by the text's address first (the layouts are literals), confirmed by its
+  // characters, so a reused buffer with other text never takes a stale format.
+  struct Entry {
+    std::string text;
+    std::unique_ptr<FormatSpec> spec;
+  };
   static std::mutex mu;
-  static std::map<std::string, std::unique_ptr<FormatSpec>> cache;
+  static std::unordered_map<const char*, const Entry*> byAddress;
+  static std::map<std::string, Entry> byText;
   std::lock_guard<std::mutex> lock(mu);
-  auto& slot = cache[text];
-  if (!slot) slot = std::make_unique<FormatSpec>(FormatSpec::parse(text));
-  return *slot;
+  auto hit = byAddress.find(text);
+  if (hit != byAddress.end() && hit->second->text == text) return *hit->second->spec;
+  auto slot = byText.find(text);
+  if (slot == byText.end()) {
+    Entry e{text, std::make_unique<FormatSpec>(FormatSpec::parse(text))};
+    slot = byText.emplace(e.text, std::move(e)).first;
+  }
+  byAddress[text] = &slot->second;
+  return *slot->second.spec;
 }
 
-std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items) {
+size_t appendRecords(const FormatSpec& f, const std::vector<OutItem>& items, std::string& out) {
   if (!items.empty() && !f.hasData())
     throw FormatError("format " + f.text() + " has no field for the items");
-  std::string out, line;
-  size_t pos = 0;
-  auto put = [&](const std::string& s) {
-    if (pos + s.size() > kMaxRecordLength)
+  size_t lineStart = out.size();  // the record being written starts here
+  size_t pos = 0;                 // its column; beyond its text after nX
+  size_t records = 0;
+  // Before n more characters: the record may not grow past the bound, and the blanks of an nX
+  // are written once something follows them.
+  auto room = [&](size_t n) {
+    if (pos + n > kMaxRecordLength)
       throw FormatError("format " + f.text() + " makes a record longer than " + std::to_string(kMaxRecordLength) +
                         " characters");
-    if (pos > line.size()) line.append(pos - line.size(), ' ');
-    line += s;
-    pos = line.size();
+    const size_t len = out.size() - lineStart;
+    if (pos > len) out.append(pos - len, ' ');
   };
   auto endRecord = [&] {
-    out += line;
     out += '\n';
-    line.clear();
+    ++records;
+    lineStart = out.size();
     pos = 0;
   };
   const auto& ops = f.ops();
@@ -388,35 +518,54 @@ std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items
       if (!ok)
         throw FormatError("item " + std::to_string(item + 1) + " (" + kindName(it.kind) +
                           ") does not fit the descriptor " + descName(o) + " of format " + f.text());
+      const size_t w = o.kind == FormatOp::Text && o.w < 0 ? it.s.size() : static_cast<size_t>(o.w);
+      room(w);
       switch (o.kind) {
-        case FormatOp::Int: put(fmtInt(it.i, o.w, o.d)); break;
-        case FormatOp::Fixed: put(fmtFixed(it.r, o.w, o.d)); break;
-        case FormatOp::Expo: put(fmtExpo(it.r, o.w, o.d)); break;
+        case FormatOp::Int: putInt(out, it.i, o.w, o.d); break;
+        case FormatOp::Fixed: putFixed(out, it.r, o.w, o.d); break;
+        case FormatOp::Expo: putExpo(out, it.r, o.w, o.d); break;
         default:
-          if (o.w < 0)
-            put(it.s);
-          else if (static_cast<int>(it.s.size()) >= o.w)
-            put(it.s.substr(0, o.w));
+          if (o.w < 0 || it.s.size() >= w)
+            out.append(it.s, 0, w);
           else
-            put(std::string(o.w - it.s.size(), ' ') + it.s);
+            putField(out, it.s.data(), it.s.size(), o.w);
       }
+      pos = out.size() - lineStart;
       ++item;
     } else if (o.kind == FormatOp::Skip) {
       pos += o.w;
     } else if (o.kind == FormatOp::Slash) {
       endRecord();
     } else {
-      put(o.lit);
+      room(o.lit.size());
+      out += o.lit;
+      pos = out.size() - lineStart;
     }
     ++op;
   }
   endRecord();
+  return records;
+}
+
+std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items) {
+  std::string out;
+  appendRecords(f, items, out);
   return out;
 }
 
-bool RecordReader::nextLine(std::string& line) {
-  if (!std::getline(in_, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+bool RecordReader::nextLine() {
+  if (in_) {
+    if (!std::getline(*in_, lineBuf_)) return false;
+    line_ = lineBuf_;
+  } else {
+    // As getline: a last line without its end is a line, nothing after the last end is none.
+    if (at_ >= text_.size()) return false;
+    const size_t nl = text_.find('\n', at_);
+    const size_t end = nl == std::string::npos ? text_.size() : nl;
+    line_ = std::string_view(text_).substr(at_, end - at_);
+    at_ = nl == std::string::npos ? text_.size() : nl + 1;
+  }
+  if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
   ++record_;
   return true;
 }
@@ -430,24 +579,28 @@ std::string noBlanks(const std::string& s) {
   return t;
 }
 
-bool parseInt(const std::string& field, long long& v) {
-  std::string s = noBlanks(field);
-  if (s.empty()) {
+// An Iw field of w characters: blanks anywhere are ignored, all blanks read 0, a sign may lead;
+// the value must fit 32 bits.
+bool parseInt(const char* p, int w, long long& v) {
+  bool neg = false, sign = false, any = false;
+  long long a = 0;
+  for (int k = 0; k < w; ++k) {
+    const char c = p[k];
+    if (c == ' ' || c == '\t') continue;
+    if (!any && !sign && (c == '+' || c == '-')) {
+      sign = true;
+      neg = c == '-';
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    a = a * 10 + (c - '0');
+    if (a > 2147483648LL) return false;
+    any = true;
+  }
+  if (!any) {
+    if (sign) return false;
     v = 0;
     return true;
-  }
-  size_t k = 0;
-  bool neg = false;
-  if (s[0] == '+' || s[0] == '-') {
-    neg = s[0] == '-';
-    k = 1;
-  }
-  if (k == s.size()) return false;
-  long long a = 0;
-  for (; k < s.size(); ++k) {
-    if (!std::isdigit(static_cast<unsigned char>(s[k]))) return false;
-    a = a * 10 + (s[k] - '0');
-    if (a > 2147483648LL) return false;
   }
   v = neg ? -a : a;
   return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
@@ -496,60 +649,126 @@ bool parseReal(const std::string& field, int d, double& v, float& v32) {
 
 }  // namespace
 
-RecordReader::Result RecordReader::read(const FormatSpec& f, std::vector<InItem>& items) {
-  std::string line;
-  if (!nextLine(line)) return EndAtStart;
-  if (!items.empty() && !f.hasData())
+namespace {
+
+// Where read() puts the values: the items themselves.
+struct ItemSink {
+  std::vector<InItem>& items;
+  size_t count() const { return items.size(); }
+  InItem::Kind kind(size_t k) const { return items[k].kind; }
+  int len(size_t k) const { return items[k].len; }
+  // Aw wider than the item keeps its rightmost characters; narrower, blanks follow.
+  void text(size_t k, const char* s, int w) {
+    InItem& it = items[k];
+    if (w >= it.len) {
+      it.s.assign(s + (w - it.len), static_cast<size_t>(it.len));
+    } else {
+      it.s.assign(s, static_cast<size_t>(w));
+      it.s.append(static_cast<size_t>(it.len - w), ' ');
+    }
+  }
+  long long* integer(size_t k) { return &items[k].i; }
+  void real(size_t k, double r, float r32) {
+    items[k].r = r;
+    items[k].r32 = r32;
+  }
+};
+
+// Single characters, then integers.
+struct CharsAndIntsSink {
+  size_t nchars, nints;
+  char* chars;
+  int* ints;
+  long long value = 0;
+  size_t pending = 0;  // the integer item whose value is in value
+  size_t count() const { return nchars + nints; }
+  InItem::Kind kind(size_t k) const { return k < nchars ? InItem::Text : InItem::Int; }
+  int len(size_t) const { return 1; }
+  void text(size_t k, const char* s, int w) { chars[k] = w >= 1 ? s[w - 1] : ' '; }
+  long long* integer(size_t k) {
+    flush();
+    pending = k + 1;
+    return &value;
+  }
+  void flush() {
+    if (pending) ints[pending - 1 - nchars] = static_cast<int>(value);
+    pending = 0;
+  }
+  void real(size_t, double, float) {}
+};
+
+}  // namespace
+
+template <class Sink>
+RecordReader::Result RecordReader::readWith(const FormatSpec& f, Sink& sink) {
+  if (!nextLine()) return EndAtStart;
+  const size_t nitems = sink.count();
+  if (nitems != 0 && !f.hasData())
     throw FormatError("\"" + name_ + "\", record " + std::to_string(record_) + ": format " + f.text() +
                       " has no field for the values");
   const auto& ops = f.ops();
   size_t pos = 0, item = 0, op = 0;
-  auto field = [&](int w) {
-    std::string s = pos < line.size() ? line.substr(pos, w) : std::string();
-    if (static_cast<int>(s.size()) < w) s.append(w - s.size(), ' ');
-    pos += w;
-    return s;
+  std::string padded;
+  // The w characters of the field at pos: those of the line, blanks past its end.
+  auto field = [&](int w) -> const char* {
+    const size_t at = pos;
+    pos += static_cast<size_t>(w);
+    if (at + static_cast<size_t>(w) <= line_.size()) return line_.data() + at;
+    padded.assign(static_cast<size_t>(w), ' ');
+    if (at < line_.size()) padded.replace(0, line_.size() - at, line_.data() + at, line_.size() - at);
+    return padded.data();
   };
   auto bad = [&](const std::string& why) {
     throw FormatError("\"" + name_ + "\", record " + std::to_string(record_) + ": " + why);
   };
   for (;;) {
     if (op == ops.size()) {
-      if (item == items.size()) break;
-      if (!nextLine(line)) return EndInside;
+      if (item == nitems) break;
+      if (!nextLine()) return EndInside;
       pos = 0;
       op = f.revertAt();
       continue;
     }
     const FormatOp& o = ops[op];
     if (o.isData()) {
-      if (item == items.size()) break;
-      InItem& it = items[item];
+      if (item == nitems) break;
+      const InItem::Kind kind = sink.kind(item);
       size_t col = pos + 1;
-      if (o.kind == FormatOp::Text) {
-        if (it.kind != InItem::Text)
+      if (o.kind == FormatOp::Int) {
+        if (kind != InItem::Int)
+          bad("value " + std::to_string(item + 1) + " does not fit the descriptor " + descName(o));
+        long long* v = sink.integer(item);
+        const char c = pos < line_.size() ? line_[pos] : ' ';
+        if (o.w == 1 && c >= '0' && c <= '9') {
+          // The common one-column vote code.
+          *v = c - '0';
+          ++pos;
+        } else {
+          const char* s = field(o.w);
+          if (!parseInt(s, o.w, *v))
+            bad("\"" + std::string(s, static_cast<size_t>(o.w)) + "\" at column " + std::to_string(col) +
+                " is not an integer for " + descName(o));
+        }
+      } else if (o.kind == FormatOp::Text) {
+        if (kind != InItem::Text)
           bad("value " + std::to_string(item + 1) + " is a number but the format gives " + descName(o));
-        int w = o.w < 0 ? it.len : o.w;
-        std::string s = field(w);
-        it.s = w >= it.len ? s.substr(w - it.len) : s + std::string(it.len - w, ' ');
-      } else if (o.kind == FormatOp::Int) {
-        if (it.kind != InItem::Int)
-          bad("value " + std::to_string(item + 1) + " does not fit the descriptor " + descName(o));
-        std::string s = field(o.w);
-        if (!parseInt(s, it.i))
-          bad("\"" + s + "\" at column " + std::to_string(col) + " is not an integer for " + descName(o));
+        const int w = o.w < 0 ? sink.len(item) : o.w;
+        sink.text(item, field(w), w);
       } else {
-        if (it.kind != InItem::Real)
+        if (kind != InItem::Real)
           bad("value " + std::to_string(item + 1) + " does not fit the descriptor " + descName(o));
-        std::string s = field(o.w);
-        if (!parseReal(s, o.d, it.r, it.r32))
+        const std::string s(field(o.w), static_cast<size_t>(o.w));
+        double r;
+        float r32;
+        if (!parseReal(s, o.d, r, r32))
           bad("\"" + s + "\" at column " + std::to_string(col) + " is not a number for " + descName(o));
+        sink.real(item, r, r32);
       }
       ++item;
     } else if (o.kind == FormatOp::Skip) {
       pos += o.w;
     } else if (o.kind == FormatOp::Slash) {
-      if (!nextLine(line)) return EndInside;
+      if (!nextLine()) return EndInside;
       pos = 0;
     } else {
       pos += o.lit.size();
@@ -557,6 +776,19 @@ RecordReader::Result RecordReader::read(const FormatSpec& f, std::vector<InItem>
     ++op;
   }
   return Ok;
+}
+
+RecordReader::Result RecordReader::read(const FormatSpec& f, std::vector<InItem>& items) {
+  ItemSink sink{items};
+  return readWith(f, sink);
+}
+
+RecordReader::Result RecordReader::readCharsAndInts(const FormatSpec& f, int nchars, char* chars, int nints,
+                                                    int* ints) {
+  CharsAndIntsSink sink{static_cast<size_t>(nchars), static_cast<size_t>(nints), chars, ints};
+  const Result r = readWith(f, sink);
+  sink.flush();
+  return r;
 }
 
 }  // namespace spatialfit

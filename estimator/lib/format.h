@@ -82,6 +82,8 @@ struct OutItem {
 // Lays the items out; returns the records, each ended by '\n'. Throws
 // FormatError("... item N ...") when an item does not fit its descriptor.
 std::string formatRecords(const FormatSpec& f, const std::vector<OutItem>& items);
+// The same records appended to out; returns their count. On an error out may hold part of them.
+size_t appendRecords(const FormatSpec& f, const std::vector<OutItem>& items, std::string& out);
 
 // One input item: what the format fills in.
 struct InItem {
@@ -101,18 +103,30 @@ struct InItem {
 // the record.
 class RecordReader {
  public:
-  RecordReader(std::istream& in, std::string fileName) : in_(in), name_(std::move(fileName)) {}
+  RecordReader(std::istream& in, std::string fileName) : in_(&in), name_(std::move(fileName)) {}
+  // Over the whole text of the file, read beforehand.
+  RecordReader(std::string text, std::string fileName)
+      : text_(std::move(text)), name_(std::move(fileName)) {}
   enum Result { Ok, EndAtStart, EndInside };
   // Fills items in order. EndAtStart: no record left; EndInside: the file
   // ended while the statement still needed a record. Throws FormatError on
   // a value that cannot be read with its descriptor.
   Result read(const FormatSpec& f, std::vector<InItem>& items);
+  // The same as read() with nchars items InItem::text(1) followed by nints
+  // items InItem::integer(): chars receives the characters, ints the values.
+  Result readCharsAndInts(const FormatSpec& f, int nchars, char* chars, int nints, int* ints);
   long record() const { return record_; }
   const std::string& fileName() const { return name_; }
 
  private:
-  bool nextLine(std::string& line);
-  std::istream& in_;
+  bool nextLine();
+  template <class Sink>
+  Result readWith(const FormatSpec& f, Sink& sink);
+  std::istream* in_ = nullptr;
+  std::string text_;  // without a stream: the file's text, read from at_
+  size_t at_ = 0;
+  std::string lineBuf_;
+  std::string_view line_;
   std::string name_;
   long record_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "listing.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,29 +22,31 @@ void Listing::open(int unit, const std::string& name) {
 }
 
 void Listing::write(int unit, const FormatSpec& f, const std::vector<OutItem>& items) {
-  std::string text;
   std::ostream* os;
   long* records;
-  std::string name;
+  File* file = nullptr;
   if (unit == kConsole) {
     os = console_;
     records = &consoleRecords_;
-    name = "the console";
   } else {
     auto it = files_.find(unit);
     if (it == files_.end()) throw RunError("spatialfit: unit " + std::to_string(unit) + " is not open");
-    os = &it->second->os;
-    records = &it->second->records;
-    name = "\"" + it->second->name + "\"";
+    file = it->second.get();
+    os = &file->os;
+    records = &file->records;
   }
+  // Formed whole before any of it is written: a record that fails leaves the unit as it was.
+  text_.clear();
+  size_t n;
   try {
-    text = formatRecords(f, items);
+    n = appendRecords(f, items, text_);
   } catch (const FormatError& e) {
+    const std::string name = file ? "\"" + file->name + "\"" : "the console";
     throw RunError("spatialfit: " + name + ", record " + std::to_string(*records + 1) + ": " + e.what(),
                    kExitBadInput);
   }
-  if (os) *os << text;
-  *records += static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+  if (os) os->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  *records += static_cast<long>(n);
 }
 
 void Listing::flush() {

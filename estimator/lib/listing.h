@@ -49,6 +49,7 @@ class Listing {
   std::string dir_;
   std::ostream* console_;
   long consoleRecords_ = 0;
+  std::string text_;  // the records of the last write
   std::map<int, std::unique_ptr<File>> files_;
 };
 

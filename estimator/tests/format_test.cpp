@@ -2,6 +2,7 @@
 // answers, and for input against hand answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -127,6 +128,68 @@ TEST(FormatOutput, HandAnswers) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(formatRecords(FormatSpec::parse(c.fmt), c.items), c.expect) << c.fmt;
+}
+
+TEST(FormatOutput, FixedAndIntegerFieldsCharacterByCharacter) {
+  // Each value as the field shows it: the exact binary value rounded at the last decimal (a
+  // true tie to the even digit), the sign of a negative value that rounds to zero, no sign for
+  // zero itself, the optional leading zero, widths just wide enough and one too narrow.
+  struct Case {
+    const char* fmt;
+    O item;
+    const char* expect;
+  } cases[] = {
+      {"(F5.2)", O::real(0.125), " 0.12"},  // ties: 0.125 and 0.375 are exact
+      {"(F5.2)", O::real(0.375), " 0.38"},
+      {"(F6.2)", O::real(-0.125), " -0.12"},
+      {"(F4.0)", O::real(2.5), "  2."},
+      {"(F4.0)", O::real(3.5), "  4."},
+      {"(F3.0)", O::real(0.5), " 0."},
+      {"(F3.0)", O::real(0.4), " 0."},
+      {"(F4.0)", O::real(-0.4), " -0."},
+      {"(F6.2)", O::real(2.675), "  2.67"},  // stored a little below 2.675
+      {"(F5.2)", O::real(1.005), " 1.00"},
+      {"(F7.3)", O::real(0.0005), "  0.001"},  // stored a little above
+      {"(F6.3)", O::real(9.9996), "10.000"},   // the carry runs into a new digit
+      {"(F6.3)", O::real(99.9996), "******"},
+      {"(F6.3)", O::real(-0.0), " 0.000"},
+      {"(F6.3)", O::real(-0.0004), "-0.000"},
+      {"(F7.3)", O::real(-1e-300), " -0.000"},
+      {"(F6.3)", O::real(5e-324), " 0.000"},
+      {"(F5.3)", O::real(-0.5), "-.500"},
+      {"(F4.3)", O::real(-0.5), "****"},
+      {"(F7.3)", O::real(-12.3456), "-12.346"},
+      {"(F6.3)", O::real(-12.3456), "******"},
+      {"(F8.4)", O::real(static_cast<double>(0.1f)), "  0.1000"},
+      {"(F7.3)", O::real(static_cast<double>(-0.9995f)), " -0.999"},  // the float is below -0.9995
+      {"(F10.2)", O::real(1234567.0), "1234567.00"},
+      {"(F10.2)", O::real(12345678.0), "**********"},
+      {"(F20.0)", O::real(2251799813685248.5), "   2251799813685248."},
+      {"(F20.0)", O::real(2251799813685249.5), "   2251799813685250."},
+      {"(F30.2)", O::real(1e20), "      100000000000000000000.00"},
+      {"(F21.18)", O::real(0.1), " 0.100000000000000006"},
+      {"(F22.19)", O::real(0.1), " 0.1000000000000000056"},
+      {"(F9.3)", O::real(std::nan("")), "      NaN"},
+      {"(F8.1)", O::real(HUGE_VAL), "Infinity"},
+      {"(F8.1)", O::real(-HUGE_VAL), "    -Inf"},
+      {"(F2.1)", O::real(HUGE_VAL), "**"},
+      {"(I5)", O::integer(-1234), "-1234"},
+      {"(I4)", O::integer(-1234), "****"},
+      {"(I6.5)", O::integer(-12), "-00012"},
+      {"(I5.5)", O::integer(-12), "*****"},
+      {"(I2.2)", O::integer(5), "05"},
+      {"(I3.0)", O::integer(0), "   "},
+      {"(I1)", O::integer(0), "0"},
+      {"(I20)", O::integer(-9223372036854775807LL - 1), "-9223372036854775808"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatRecords(FormatSpec::parse(c.fmt), {c.item}), std::string(c.expect) + "\n") << c.fmt;
+
+  // Reversion, a skip before a field and text fields, in one record set.
+  EXPECT_EQ(formatRecords(FormatSpec::parse("(I2,2X,A3,2A1,(F5.1))"),
+                          {O::integer(7), O::text("abcd"), O::text("x"), O::text(""), O::real(-1.25),
+                           O::real(0.05), O::real(1e6)}),
+            " 7  abcx  -1.2\n  0.1\n*****\n");
 }
 
 TEST(FormatOutput, FieldsTooNarrowForTheirDecimalsAreAsterisksAtOnce) {
@@ -283,4 +346,55 @@ TEST(FormatInput, EndOfFileAndErrors) {
   RecordReader r2(in2, "start.dat");
   std::vector<InItem> num{InItem::real()};
   EXPECT_THROW(r2.read(FormatSpec::parse("(F8.4)"), num), FormatError);
+}
+
+TEST(FormatInput, CharactersAndIntegersFromAStreamOrTheWholeText) {
+  // The data file's reading: single characters, then integers; a short record reads blanks (0),
+  // a last line without its end is a record, "\r\n" ends a line like "\n".
+  const std::string text = "AB 123\r\nCD 4\nEF 56789";
+  for (bool whole : {false, true}) {
+    std::istringstream in(text);
+    RecordReader r = whole ? RecordReader(text, "votes.dat") : RecordReader(in, "votes.dat");
+    const FormatSpec f = FormatSpec::parse("(2A1,1X,3I1)");
+    char name[3] = "??";
+    int v[3] = {-1, -1, -1};
+    ASSERT_EQ(r.readCharsAndInts(f, 2, name, 3, v), RecordReader::Ok);
+    EXPECT_EQ(std::string(name), "AB");
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(r.readCharsAndInts(f, 2, name, 3, v), RecordReader::Ok);
+    EXPECT_EQ(std::string(name), "CD");
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{4, 0, 0}));
+    ASSERT_EQ(r.readCharsAndInts(f, 2, name, 3, v), RecordReader::Ok);
+    EXPECT_EQ(std::string(name), "EF");
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(r.readCharsAndInts(f, 2, name, 3, v), RecordReader::EndAtStart);
+    EXPECT_EQ(r.record(), 3);
+  }
+  // One legislator over two lines; the file ends inside the second.
+  for (bool whole : {false, true}) {
+    const std::string two = "NM 12\n 345\nXY 6\n";
+    std::istringstream in(two);
+    RecordReader r = whole ? RecordReader(two, "votes.dat") : RecordReader(in, "votes.dat");
+    const FormatSpec f = FormatSpec::parse("(2A1,1X,2I1/1X,3I1)");
+    char name[3] = "??";
+    int v[5] = {};
+    ASSERT_EQ(r.readCharsAndInts(f, 2, name, 5, v), RecordReader::Ok);
+    EXPECT_EQ(std::string(name), "NM");
+    EXPECT_EQ(std::vector<int>(v, v + 5), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(r.readCharsAndInts(f, 2, name, 5, v), RecordReader::EndInside);
+  }
+  // A value that is no integer names the file, the record and the column.
+  RecordReader bad(std::string("AB 123\nCD 1x3\n"), "votes.dat");
+  char name[3];
+  int v[3];
+  const FormatSpec f = FormatSpec::parse("(2A1,1X,3I1)");
+  ASSERT_EQ(bad.readCharsAndInts(f, 2, name, 3, v), RecordReader::Ok);
+  try {
+    bad.readCharsAndInts(f, 2, name, 3, v);
+    ADD_FAILURE() << "no error";
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"votes.dat\", record 2: \"x\" at column 5 is not an integer for I1"),
+              std::string::npos)
+        << e.what();
+  }
 }
