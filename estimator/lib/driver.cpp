@@ -1,11 +1,13 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <malloc.h>
 
 #include "clean.h"
@@ -186,19 +188,36 @@ void Driver::startUp() {
   s_.ndim = sf_.ndim;
   s_.nmlen = sf_.nmlen;
 
-  // The data: one read of fmtdata per legislator until the file ends.
-  RecordReader dr(data, dataName);
-  std::vector<InItem> items;
-  items.reserve(static_cast<size_t>(sf_.nmlen) + sf_.nrcall);
-  for (int k = 0; k < sf_.nmlen; ++k) items.push_back(InItem::text(1));
-  for (int k = 0; k < sf_.nrcall; ++k) items.push_back(InItem::integer());
+  // The data: one read of fmtdata per legislator until the file ends. The file is read whole
+  // first; its lines bound the legislators, so the votes are read in place, a row each.
+  std::string text;
+  if (data.seekg(0, std::ios::end)) {
+    const std::streamoff size = data.tellg();
+    data.seekg(0, std::ios::beg);
+    if (size > 0) {
+      text.resize(static_cast<size_t>(size));
+      data.read(&text[0], size);
+      text.resize(static_cast<size_t>(data.gcount()));
+    }
+  } else {
+    data.clear();
+    std::ostringstream all;
+    all << data.rdbuf();
+    text = all.str();
+  }
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const size_t m = static_cast<size_t>(sf_.nrcall);
+  RecordReader dr(std::move(text), dataName);
   std::vector<std::string> names;
   std::vector<int> rows;
+  rows.reserve(std::min(lines, static_cast<size_t>(Limits::kLegislators)) * m);
+  std::string name(static_cast<size_t>(sf_.nmlen), ' ');
   int count = 0;
   for (;;) {
     RecordReader::Result r;
+    rows.resize((static_cast<size_t>(count) + 1) * m);
     try {
-      r = dr.read(fmtdata_, items);
+      r = dr.readCharsAndInts(fmtdata_, sf_.nmlen, &name[0], sf_.nrcall, rows.data() + count * m);
     } catch (const FormatError& e) {
       throw RunError(std::string("spatialfit: ") + e.what(), kExitBadInput);
     }
@@ -207,17 +226,21 @@ void Driver::startUp() {
       throw RunError("spatialfit: the data file \"" + dataName + "\" holds more than " +
                          std::to_string(Limits::kLegislators) + " legislators (the limit of legislators)",
                      kExitLimit);
-    std::string name;
-    for (int k = 0; k < sf_.nmlen; ++k) name += items[k].s;
     names.push_back(name);
-    for (int k = 0; k < sf_.nrcall; ++k) rows.push_back(static_cast<int>(items[sf_.nmlen + k].i));
     ++count;
   }
   s_.nleg = count;
   s_.NAME = std::move(names);
+  // Rows to the columns of VOTE, in tiles that stay in the cache.
   s_.VOTE.resize(count, sf_.nrcall);
-  for (int i = 1; i <= count; ++i)
-    for (int j = 1; j <= sf_.nrcall; ++j) s_.VOTE(i, j) = rows[static_cast<size_t>(i - 1) * sf_.nrcall + j - 1];
+  constexpr int kTile = 32;
+  for (int i0 = 0; i0 < count; i0 += kTile) {
+    const int i1 = std::min(count, i0 + kTile);
+    for (int j = 1; j <= sf_.nrcall; ++j) {
+      int* col = s_.VOTE.col(j);
+      for (int i = i0; i < i1; ++i) col[i] = rows[static_cast<size_t>(i) * m + static_cast<size_t>(j - 1)];
+    }
+  }
   s_.LEGFLAG.resize(count, 1);
   s_.nchtot = 0;
 
@@ -422,45 +445,51 @@ void Driver::estimateTrial(int trial) {
       VOTEC_(i, j) = 6;
     }
   };
+  // The votes drawn here are those of the next trial: after the last trial nothing reads them,
+  // nor the probabilities they are drawn from.
+  const bool drawNext = trial < sf_.ntrial;
   if (trial == 1) {
-    tr_->PYEA.resize(n, m);
     for (int i = 1; i <= n; ++i)
       for (int d = 1; d <= s.ndim; ++d) {
         tr_->XTRIAL1(i, d) = s.X(i, d);
         tr_->XSTART1(i, d) = st_.XPOL(i, d);
       }
-    pool_->forEach(m, [&](int j, int) {
-      std::vector<double> e(3 * static_cast<size_t>(n));
-      std::vector<int> who;
-      double* e1 = e.data();
-      double* e2 = e1 + n;
-      double* d = e2 + n;
-      for (int i = 1; i <= n; ++i) {
-        if (s.VOTE(i, j) <= 0) continue;
-        double a1 = 0, a2 = 0;
-        for (int k = 1; k <= s.ndim; ++k) {
-          double w = s.W(k);
-          double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
-          double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
-          a1 += t1 * t1;
-          a2 += t2 * t2;
+    if (drawNext) {
+      tr_->PYEA.resize(n, m);
+      pool_->forEach(m, [&](int j, int) {
+        std::vector<double> e(3 * static_cast<size_t>(n));
+        std::vector<int> who;
+        double* e1 = e.data();
+        double* e2 = e1 + n;
+        double* d = e2 + n;
+        for (int i = 1; i <= n; ++i) {
+          if (s.VOTE(i, j) <= 0) continue;
+          double a1 = 0, a2 = 0;
+          for (int k = 1; k <= s.ndim; ++k) {
+            double w = s.W(k);
+            double t1 = w * (s.X(i, k) - s.ZM(j, k) + s.DYN(j, k));
+            double t2 = w * (s.X(i, k) - s.ZM(j, k) - s.DYN(j, k));
+            a1 += t1 * t1;
+            a2 += t2 * t2;
+          }
+          e1[who.size()] = -0.5 * a1;
+          e2[who.size()] = -0.5 * a2;
+          who.push_back(i);
         }
-        e1[who.size()] = -0.5 * a1;
-        e2[who.size()] = -0.5 * a2;
-        who.push_back(i);
-      }
-      const int nv = static_cast<int>(who.size());
-      expRun(e1, e1, nv);
-      expRun(e2, e2, nv);
-      for (int q = 0; q < nv; ++q) d[q] = s.BETA * e2[q] - s.BETA * e1[q];  // u(nay) - u(yea)
-      expRun(d, d, nv);
-      for (int q = 0; q < nv; ++q) tr_->PYEA(who[q], j) = static_cast<float>(1.0 / (1.0 + d[q]));
-    }, 8);
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= m; ++j) draw(i, j);
+        const int nv = static_cast<int>(who.size());
+        expRun(e1, e1, nv);
+        expRun(e2, e2, nv);
+        for (int q = 0; q < nv; ++q) d[q] = s.BETA * e2[q] - s.BETA * e1[q];  // u(nay) - u(yea)
+        expRun(d, d, nv);
+        for (int q = 0; q < nv; ++q) tr_->PYEA(who[q], j) = static_cast<float>(1.0 / (1.0 + d[q]));
+      }, 8);
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m; ++j) draw(i, j);
+    }
   } else {
-    for (int j = 1; j <= m; ++j)
-      for (int i = 1; i <= n; ++i) draw(i, j);
+    if (drawNext)
+      for (int j = 1; j <= m; ++j)
+        for (int i = 1; i <= n; ++i) draw(i, j);
     Table2<float> y(n, s.ndim), z(n, s.ndim);
     for (int i = 1; i <= n; ++i)
       for (int d = 1; d <= s.ndim; ++d) {
