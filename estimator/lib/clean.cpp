@@ -13,10 +13,11 @@ namespace {
 
 using O = OutItem;
 
-int cleanCode(int raw) {
-  if (raw >= 1 && raw <= 3) return 1;
-  if (raw >= 4 && raw <= 6) return 6;
-  return 0;  // 0, 7-9 and any code outside 0-9: missing
+// Yea codes 1-3 and nay codes 4-6, without a branch (so that the passes over the table vectorise).
+inline int isYea(int raw) { return static_cast<unsigned>(raw - 1) < 3u; }
+inline int isNay(int raw) { return static_cast<unsigned>(raw - 4) < 3u; }
+inline int cleanCode(int raw) {
+  return isYea(raw) | (isNay(raw) * 6);  // 0, 7-9 and any code outside 0-9: missing
 }
 
 }  // namespace
@@ -26,16 +27,18 @@ void clean(State& s, float xcutoff, int minvot, Table2<int>& VOTEC, Listing& out
   std::vector<int> legYea(nread + 1, 0), legNay(nread + 1, 0), rcYea(mread + 1, 0), rcNay(mread + 1, 0);
   for (int j = 1; j <= mread; ++j) {
     const int* col = s.VOTE.col(j);
-    for (int i = 1; i <= nread; ++i) {
-      int v = col[i - 1];
-      if (v >= 1 && v <= 3) {
-        ++legYea[i];
-        ++rcYea[j];
-      } else if (v >= 4 && v <= 6) {
-        ++legNay[i];
-        ++rcNay[j];
-      }
+    int* ly = legYea.data() + 1;
+    int* ln = legNay.data() + 1;
+    int y = 0, n = 0;
+    for (int i = 0; i < nread; ++i) {
+      const int v = col[i], a = isYea(v), b = isNay(v);
+      ly[i] += a;
+      ln[i] += b;
+      y += a;
+      n += b;
     }
+    rcYea[j] = y;
+    rcNay[j] = n;
   }
   // Roll-call decisions depend only on the counts over everyone read.
   std::vector<int> keptRc;
@@ -52,23 +55,46 @@ void clean(State& s, float xcutoff, int minvot, Table2<int>& VOTEC, Listing& out
   const int mkeep = nkeep > 0 ? static_cast<int>(keptRc.size()) : 0;
   const int rejected = nkeep > 0 ? mread - mkeep : 0;
 
-  Table2<int> vote(nkeep, mkeep);
   VOTEC.resize(nkeep, mkeep);
   s.KEPTRC.resize(mkeep);
   s.YEAS.resize(mkeep);
   s.NAYS.resize(mkeep);
   std::vector<std::string> names(nkeep);
-  s.nchtot = 0;
+  // The kept votes, cleaned, compacted in place: the kept value k of the table (column-major)
+  // comes from a position at or after k, and those are read in increasing order, so none is
+  // overwritten before it is read. The counts are those over the kept legislators.
+  const bool allLegs = nkeep == nread;
+  int* const all = s.VOTE.col(1);
+  int chosen = 0;
   for (int jj = 1; jj <= mkeep; ++jj) {
-    int j = keptRc[jj - 1];
+    const int j = keptRc[jj - 1];
     s.KEPTRC(jj) = j;
-    for (int ii = 1; ii <= nkeep; ++ii) {
-      int c = cleanCode(s.VOTE(keptLeg[ii - 1], j));
-      vote(ii, jj) = c;
-      VOTEC(ii, jj) = c;
-      if (c != 0) ++s.nchtot;
+    int* dst = all + static_cast<size_t>(jj - 1) * nkeep;
+    int* votec = VOTEC.col(jj);
+    int y = 0, n = 0;
+    if (allLegs && jj == j) {
+      for (int i = 0; i < nkeep; ++i) {
+        const int c = cleanCode(dst[i]);
+        dst[i] = c;
+        votec[i] = c;
+        y += c == 1;
+        n += c == 6;
+      }
+    } else {
+      const int* src = all + static_cast<size_t>(j - 1) * nread;
+      for (int ii = 0; ii < nkeep; ++ii) {
+        const int c = cleanCode(src[keptLeg[ii] - 1]);
+        dst[ii] = c;
+        votec[ii] = c;
+        y += c == 1;
+        n += c == 6;
+      }
     }
+    s.YEAS(jj) = y;
+    s.NAYS(jj) = n;
+    chosen += y + n;
   }
+  s.nchtot = chosen;
   for (int ii = 1; ii <= nkeep; ++ii) names[ii - 1] = s.NAME[keptLeg[ii - 1] - 1];
 
   out.write(s.lu23, "(' ROLL-CALLS READ=',I6,2X,'NUMBER REJECTED=',I6,2X,'NUMBER ACCEPTED=',I6,2X,'CUTOFF=',F6.3)",
@@ -76,22 +102,10 @@ void clean(State& s, float xcutoff, int minvot, Table2<int>& VOTEC, Listing& out
   out.write(s.lu23, "(' LEGISLATORS READ=',I4,2X,'NUMBER REJECTED=',I4,2X,'NUMBER ACCEPTED=',I4,2X,'CUTOFF=',I4)",
             {O::integer(nread), O::integer(nread - nkeep), O::integer(nkeep), O::integer(minvot)});
 
-  s.VOTE = std::move(vote);
+  s.VOTE.reshapeWithin(nkeep, mkeep);
   s.NAME = std::move(names);
   s.nrcall = mkeep;
   s.nleg = nkeep;
-
-  // Counts over the kept legislators.
-  for (int j = 1; j <= s.nrcall; ++j) {
-    int y = 0, n = 0;
-    const int* col = s.VOTE.col(j);
-    for (int i = 0; i < s.nleg; ++i) {
-      y += col[i] == 1;
-      n += col[i] == 6;
-    }
-    s.YEAS(j) = y;
-    s.NAYS(j) = n;
-  }
 
   static const char* kLabels[10] = {"50 - 55   ", "56 - 60   ", "61 - 65   ", "66 - 70   ", "71 - 75   ",
                                     "76 - 80   ", "81 - 85   ", "86 - 90   ", "91 - 95   ", "96 - 99.5 "};

@@ -51,6 +51,14 @@ class Table2 {
   int rows() const { return n1_; }
   int cols() const { return n2_; }
   void fill(T v) { std::fill(d_.begin(), d_.end(), v); }
+  // Takes n1 x n2 as the new shape of the first n1 n2 values (no more than it holds), keeping
+  // its storage: for a table compacted in place.
+  void reshapeWithin(int n1, int n2) {
+    assert(n1 >= 0 && n2 >= 0 && static_cast<size_t>(n1) * static_cast<size_t>(n2) <= d_.size());
+    n1_ = n1;
+    n2_ = n2;
+    d_.resize(static_cast<size_t>(n1_) * static_cast<size_t>(n2_));
+  }
 
  private:
   int n1_ = 0, n2_ = 0;

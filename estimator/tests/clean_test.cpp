@@ -62,6 +62,64 @@ TEST(Clean, ReportMatchesGoldenAndCountsAreKept) {
   EXPECT_EQ(s.NAYS(4), 2);
 }
 
+TEST(Clean, KeptVotesAndTheirCountsForEachPatternOfRejection) {
+  // Three legislators, four roll calls (codes as read); each case keeps other rows and columns
+  // of the same table. The kept codes, in the kept order, for both tables.
+  const int raw[3][4] = {{1, 6, 1, 4}, {6, 1, 1, 1}, {1, 1, 9, 6}};
+  const int rawFirstThin[3][4] = {{0, 0, 1, 6}, {6, 1, 1, 1}, {1, 1, 9, 6}};
+  struct Case {
+    const char* what;
+    const int (*votes)[4];
+    float xcutoff;
+    int minvot;
+    std::vector<int> keptRc;
+    std::vector<std::vector<int>> cleaned;  // per kept roll call, the kept legislators' codes
+    std::vector<int> yeas, nays;
+  } cases[] = {
+      {"everything kept (a cut-off below every share)", raw, -1.0f, 0, {1, 2, 3, 4}, {{1, 6, 1}, {6, 1, 1}, {1, 1, 0}, {6, 1, 6}}, {2, 2, 2, 1},
+       {1, 1, 0, 2}},
+      {"a middle roll call without a minority", raw, 0.2f, 0, {1, 2, 4}, {{1, 6, 1}, {6, 1, 1}, {6, 1, 6}},
+       {2, 2, 1}, {1, 1, 2}},
+      {"and the last legislator with only minvot votes", raw, 0.2f, 3, {1, 2, 4}, {{1, 6}, {6, 1}, {6, 1}},
+       {1, 1, 1}, {1, 1, 1}},
+      {"the first legislator thin, two roll calls dropped", rawFirstThin, 0.2f, 2, {1, 4}, {{6, 1}, {1, 6}},
+       {1, 1}, {1, 1}},
+  };
+  const std::string dir = sftest::scratchDir("clean_patterns");
+  for (const Case& c : cases) {
+    State s;
+    s.nleg = 3;
+    s.nrcall = 4;
+    s.VOTE.resize(3, 4);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 4; ++j) s.VOTE(i, j) = c.votes[i - 1][j - 1];
+    s.NAME = {"L1", "L2", "L3"};
+    Listing out(dir, nullptr);
+    out.open(23, "ZAN23.DAT");
+    Table2<int> votec;
+    clean(s, c.xcutoff, c.minvot, votec, out);
+    const int m = static_cast<int>(c.keptRc.size()), n = static_cast<int>(c.cleaned[0].size());
+    ASSERT_EQ(s.nrcall, m) << c.what;
+    ASSERT_EQ(s.nleg, n) << c.what;
+    ASSERT_EQ(s.VOTE.rows(), n) << c.what;
+    ASSERT_EQ(s.VOTE.cols(), m) << c.what;
+    ASSERT_EQ(votec.rows(), n) << c.what;
+    ASSERT_EQ(votec.cols(), m) << c.what;
+    int chosen = 0;
+    for (int jj = 1; jj <= m; ++jj) {
+      EXPECT_EQ(s.KEPTRC(jj), c.keptRc[jj - 1]) << c.what;
+      EXPECT_EQ(s.YEAS(jj), c.yeas[jj - 1]) << c.what << ", roll call " << jj;
+      EXPECT_EQ(s.NAYS(jj), c.nays[jj - 1]) << c.what << ", roll call " << jj;
+      chosen += c.yeas[jj - 1] + c.nays[jj - 1];
+      for (int ii = 1; ii <= n; ++ii) {
+        EXPECT_EQ(s.VOTE(ii, jj), c.cleaned[jj - 1][ii - 1]) << c.what << " (" << ii << ", " << jj << ")";
+        EXPECT_EQ(votec(ii, jj), c.cleaned[jj - 1][ii - 1]) << c.what << " (" << ii << ", " << jj << ")";
+      }
+    }
+    EXPECT_EQ(s.nchtot, chosen) << c.what;
+  }
+}
+
 TEST(Bestcut, TiesAndDegenerateRollCalls) {
   // Perfect split: yea on the left.
   std::vector<float> x{-1, -0.5f, 0, 0.5f, 1, 1.5f};
