@@ -355,7 +355,9 @@ void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int
     const Eigen::VectorXd d0 = r[m].d, e0 = r[m].e;
     Reduced values = r[m];
     *errs[m] = finish(values, *mats[m], *ws[m], nullptr, &pool);
-    if (*errs[m] == 0 && leadingVectors(r[m], d0, e0, *ws[m], *mats[m], leading, *zs[m])) continue;
+    if (*errs[m] == 0 && leadingVectors(r[m], d0, e0, *ws[m], *mats[m], leading, *zs[m])) {
+      continue;
+    }
     Reduced full = reduce(*mats[m], true);
     *errs[m] = finish(full, *mats[m], *ws[m], zs[m], &pool);
   }

@@ -41,25 +41,66 @@ void pairCounts(const uint64_t* yea, const uint64_t* nay, int n, int words, int 
 
 void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) {
   const int n = s.nleg, m = s.nrcall;
-  std::vector<double> p(m + 1, 0.0);
-  std::vector<long> legYea(n + 1, 0), legVote(n + 1, 0);
-  long totYea = 0, totVote = 0;
-  for (int j = 1; j <= m; ++j) {
-    long y = 0, v = 0;
-    const int* col = s.VOTE.col(j);
-    for (int i = 1; i <= n; ++i) {
-      int c = col[i - 1];
-      if (c == 0) continue;
-      ++v;
-      ++legVote[i];
-      if (c == 1) {
-        ++y;
-        ++legYea[i];
+  // Each legislator's yeas and nays as bit rows: the counts of common votes
+  // and agreements of a pair are counts of common bits, a legislator's yeas
+  // and votes the bits of its rows. Rows are built in blocks of legislators.
+  const int words = (m + 63) / 64;
+  std::vector<uint64_t> yeaBits(static_cast<size_t>(n) * words, 0), nayBits(yeaBits.size(), 0);
+  constexpr int kRowBlock = 16;
+  pool.forEach((n + kRowBlock - 1) / kRowBlock, [&](int b, int) {
+    const int i0 = (b - 1) * kRowBlock, rows = std::min(kRowBlock, n - i0);
+    for (int w = 0; w < words; ++w) {
+      uint64_t yea[kRowBlock] = {}, nay[kRowBlock] = {};
+      const int j0 = w * 64, j1 = std::min(m, j0 + 64);
+      for (int j = j0; j < j1; ++j) {
+        const int* col = s.VOTE.col(j + 1) + i0;
+        const int bit = j - j0;
+        for (int r = 0; r < rows; ++r) {
+          const int c = col[r];
+          yea[r] |= static_cast<uint64_t>(c == 1) << bit;
+          nay[r] |= static_cast<uint64_t>(c != 0 && c != 1) << bit;
+        }
+      }
+      for (int r = 0; r < rows; ++r) {
+        yeaBits[static_cast<size_t>(i0 + r) * words + w] = yea[r];
+        nayBits[static_cast<size_t>(i0 + r) * words + w] = nay[r];
       }
     }
-    p[j] = v > 0 ? static_cast<double>(y) / v : 0.0;  // nobody voted: no share
-    totYea += y;
-    totVote += v;
+  });
+  std::vector<double> p(m + 1, 0.0);
+  std::vector<long> legYea(n + 1, 0), legVote(n + 1, 0), colYea(m + 1, 0), colVote(m + 1, 0);
+  // The centred votes of the common-vote sums; a missing vote adds nothing.
+  Eigen::MatrixXd MC(n, m);
+  constexpr int kColBlock = 32;
+  pool.forEach((m + kColBlock - 1) / kColBlock, [&](int b, int) {
+    const int j1 = std::min(m, b * kColBlock);
+    for (int j = (b - 1) * kColBlock + 1; j <= j1; ++j) {
+      const int* col = s.VOTE.col(j);
+      long y = 0, v = 0;
+      for (int i = 0; i < n; ++i) {
+        y += col[i] == 1;
+        v += col[i] != 0;
+      }
+      colYea[j] = y;
+      colVote[j] = v;
+      p[j] = v > 0 ? static_cast<double>(y) / v : 0.0;  // nobody voted: no share
+      const double value[3] = {0.0, 1.0 - p[j], -p[j]};  // missing, yea, nay
+      double* mc = MC.col(j - 1).data();
+      for (int i = 0; i < n; ++i) mc[i] = value[(col[i] != 0) + (col[i] != 0 && col[i] != 1)];
+    }
+  });
+  long totYea = 0, totVote = 0;
+  for (int j = 1; j <= m; ++j) {
+    totYea += colYea[j];
+    totVote += colVote[j];
+  }
+  for (int i = 1; i <= n; ++i) {
+    const uint64_t* yi = yeaBits.data() + static_cast<size_t>(i - 1) * words;
+    const uint64_t* ni = nayBits.data() + static_cast<size_t>(i - 1) * words;
+    for (int w = 0; w < words; ++w) {
+      legYea[i] += __builtin_popcountll(yi[w]);
+      legVote[i] += __builtin_popcountll(yi[w] | ni[w]);
+    }
   }
   double meanP = 0, meanLeg = 0;
   for (int j = 1; j <= m; ++j) meanP += p[j];
@@ -69,62 +110,57 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   const double overall = totVote > 0 ? static_cast<double>(totYea) / totVote : 0.0;
   out.write2(Listing::kConsole, unit, "(3F10.4)", {O::real(meanP), O::real(meanLeg), O::real(overall)});
 
-  // Each legislator's yeas and nays as bit rows: the counts of common votes
-  // and agreements of a pair are counts of common bits.
-  const int words = (m + 63) / 64;
-  std::vector<uint64_t> yeaBits(static_cast<size_t>(n) * words, 0), nayBits(yeaBits.size(), 0);
-  // The centred votes of the common-vote sums; a missing vote adds nothing.
-  Eigen::MatrixXd MC(n, m);
-  for (int j = 1; j <= m; ++j) {
-    const int* col = s.VOTE.col(j);
-    const uint64_t bit = uint64_t{1} << ((j - 1) % 64);
-    const int w = (j - 1) / 64;
-    for (int i = 1; i <= n; ++i) {
-      int c = col[i - 1];
-      MC(i - 1, j - 1) = c == 0 ? 0.0 : (c == 1 ? 1.0 - p[j] : -p[j]);
-      if (c == 1)
-        yeaBits[static_cast<size_t>(i - 1) * words + w] |= bit;
-      else if (c != 0)
-        nayBits[static_cast<size_t>(i - 1) * words + w] |= bit;
-    }
-  }
   // The centred vote of legislator i on roll call j, a missing vote counted
   // at the overall yea share: for pairs without a common vote.
   auto centred = [&](int i, int j) {
     int c = s.VOTE(i + 1, j + 1);
     return c == 0 ? overall - p[j + 1] : (c == 1 ? 1.0 - p[j + 1] : -p[j + 1]);
   };
+  // The product is symmetric: the tiles on and below the diagonal, each
+  // mirrored above it. A tile's elements are those of the whole product
+  // (the same rows, columns and order of summation), so they depend neither
+  // on the tiling nor on the thread count.
   Eigen::MatrixXd cross(n, n);
   const int nblocks = (n + kBlock - 1) / kBlock;
-  pool.forEach(nblocks, [&](int b, int) {
-    int r0 = (b - 1) * kBlock, rows = std::min(kBlock, n - r0);
-    cross.middleRows(r0, rows).noalias() = MC.middleRows(r0, rows) * MC.transpose();
+  pool.forEach(nblocks * (nblocks + 1) / 2, [&](int tile, int) {
+    int bi = 0;
+    while ((bi + 1) * (bi + 2) / 2 < tile) ++bi;
+    const int bk = tile - 1 - bi * (bi + 1) / 2;
+    const int r0 = bi * kBlock, rows = std::min(kBlock, n - r0);
+    const int c0 = bk * kBlock, cols = std::min(kBlock, n - c0);
+    cross.block(r0, c0, rows, cols).noalias() = MC.middleRows(r0, rows) * MC.middleRows(c0, cols).transpose();
+    if (bk < bi) cross.block(c0, r0, cols, rows) = cross.block(r0, c0, rows, cols).transpose();
   });
   MC.resize(0, 0);
   Eigen::MatrixXd sq(n, n);
   t.DIST.resize(n, n);
   std::vector<std::vector<long>> counts(static_cast<size_t>(pool.threads()), std::vector<long>(2 * static_cast<size_t>(n)));
-  pool.forEach(n, [&](int row, int worker) {
-    const int i = row - 1;
+  // Column i of every table from legislator i's counts (the counts of a pair
+  // are symmetric).
+  pool.forEach(n, [&](int colNo, int worker) {
+    const int i = colNo - 1;
     long* agreeOf = counts[worker].data();
     long* commonOf = agreeOf + n;
     pairCounts(yeaBits.data(), nayBits.data(), n, words, i, agreeOf, commonOf);
+    double* crossCol = cross.col(i).data();
+    double* sqCol = sq.col(i).data();
+    double* distCol = t.DIST.col(i + 1);
     for (int k = 0; k < n; ++k) {
       const long agree = agreeOf[k], common = commonOf[k];
       if (common >= 1) {
         double a = static_cast<double>(agree) / static_cast<double>(common);
-        cross(i, k) = cross(i, k) / static_cast<double>(common);
-        sq(i, k) = (1 - a) * (1 - a);
-        t.DIST(i + 1, k + 1) = (100.0 - 100.0 * a) * 0.02;
+        crossCol[k] = crossCol[k] / static_cast<double>(common);
+        sqCol[k] = (1 - a) * (1 - a);
+        distCol[k] = (100.0 - 100.0 * a) * 0.02;
       } else {
         double dot = 0;
         if (m > 0) {
-          dot = centred(i, 0) * centred(k, 0);
-          for (int j = 1; j < m; ++j) dot += centred(i, j) * centred(k, j);
+          dot = centred(k, 0) * centred(i, 0);
+          for (int j = 1; j < m; ++j) dot += centred(k, j) * centred(i, j);
         }
-        cross(i, k) = m > 0 ? dot / m : 0.0;
-        sq(i, k) = 0.25;
-        t.DIST(i + 1, k + 1) = 1.0;
+        crossCol[k] = m > 0 ? dot / m : 0.0;
+        sqCol[k] = 0.25;
+        distCol[k] = 1.0;
       }
     }
   }, 8);
