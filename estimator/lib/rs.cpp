@@ -338,26 +338,45 @@ void rs2(const Eigen::MatrixXd& a, Eigen::VectorXd& wa, Eigen::MatrixXd* za, int
   Eigen::VectorXd* ws[2] = {&wa, &wb};
   Eigen::MatrixXd* zs[2] = {za, zb};
   int* errs[2] = {&ierra, &ierrb};
-  Reduced r[2];
   // Only a few vectors: the reduction without its orthogonal factor and the
   // sweeps without vectors give the eigenvalues, inverse iteration the
   // vectors.
   const bool few = leading >= 0 && leading < std::min(a.rows(), b.rows()) / 4;
+  if (!few) {
+    Reduced r[2];
+    pool.forEach(2, [&](int which, int) {
+      const int m = which - 1;
+      r[m] = reduce(*mats[m], zs[m] != nullptr);
+    });
+    for (int m = 0; m < 2; ++m) *errs[m] = finish(r[m], *mats[m], *ws[m], zs[m], &pool);
+    return;
+  }
+  Reduced r[2];
   pool.forEach(2, [&](int which, int) {
     const int m = which - 1;
-    r[m] = reduce(*mats[m], zs[m] != nullptr && !few);
+    r[m] = reduce(*mats[m], false);
+  });
+  // The two matrices' sweeps and vectors side by side, each on one thread.
+  bool vectorsDone[2] = {false, false};
+  pool.forEach(2, [&](int which, int) {
+    const int m = which - 1;
+    Reduced values;
+    values.n = r[m].n;
+    values.d = r[m].d;
+    values.e = r[m].e;
+    values.scale = r[m].scale;
+    *errs[m] = finish(values, *mats[m], *ws[m], nullptr, nullptr);
+    if (!zs[m] || r[m].n < 2 || *errs[m] != 0) return;
+    vectorsDone[m] = leadingVectors(r[m], r[m].d, r[m].e, *ws[m], *mats[m], leading, *zs[m]);
   });
   for (int m = 0; m < 2; ++m) {
-    if (!few || !zs[m] || r[m].n < 2) {
+    if (!zs[m] || vectorsDone[m]) continue;
+    if (r[m].n < 2) {
       *errs[m] = finish(r[m], *mats[m], *ws[m], zs[m], &pool);
       continue;
     }
-    const Eigen::VectorXd d0 = r[m].d, e0 = r[m].e;
-    Reduced values = r[m];
-    *errs[m] = finish(values, *mats[m], *ws[m], nullptr, &pool);
-    if (*errs[m] == 0 && leadingVectors(r[m], d0, e0, *ws[m], *mats[m], leading, *zs[m])) {
-      continue;
-    }
+    // Inverse iteration did not settle (or the sweeps failed): the full
+    // decomposition.
     Reduced full = reduce(*mats[m], true);
     *errs[m] = finish(full, *mats[m], *ws[m], zs[m], &pool);
   }
