@@ -192,32 +192,70 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   }
 }
 
+namespace {
+
+// sum over k of (a[k] - b[k])^2, added in k order from 0 (written out for
+// two and three dimensions, so that loops over pairs vectorise).
+template <int ND>
+inline double squaredDistance(const double* a, const double* b, int nd) {
+  if constexpr (ND == 2) {
+    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]);
+  } else if constexpr (ND == 3) {
+    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+  } else {
+    double e = 0;
+    for (int k = 0; k < nd; ++k) e += (a[k] - b[k]) * (a[k] - b[k]);
+    return e;
+  }
+}
+
+// The fitted distances of legislator i (1-based) to legislators 1..i-1,
+// into row[0..i-2].
+template <int ND>
+void fittedRow(int i, int ndim, const std::vector<double>& xone, const std::vector<double>& x, double* row) {
+  const int nd = ND > 0 ? ND : ndim;
+  if (ND == 0 && nd == 1) {
+    for (int j = 1; j < i; ++j) row[j - 1] = std::fabs(xone[i - 1] - xone[j - 1]);
+    return;
+  }
+  const double* a = &x[static_cast<size_t>(i - 1) * nd];
+  for (int j = 1; j < i; ++j) row[j - 1] = std::sqrt(squaredDistance<ND>(a, &x[static_cast<size_t>(j - 1) * nd], nd));
+}
+
+}  // namespace
+
 FitStat stat(int nleg, int ndim, const Table2<double>& DIST, const std::vector<double>& xone,
              const std::vector<double>& x) {
   FitStat f;
-  double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-  for (int i = 2; i <= nleg; ++i)
+  std::vector<double> fit;
+  // The sums in locals: the returned record may live in memory.
+  double sum = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+  long pairs = 0;
+  fit.resize(static_cast<size_t>(std::max(nleg, 1)));
+  for (int i = 2; i <= nleg; ++i) {
+    // The row's distances first (square roots side by side), then its sums
+    // in pair order.
+    if (ndim == 2)
+      fittedRow<2>(i, ndim, xone, x, fit.data());
+    else if (ndim == 3)
+      fittedRow<3>(i, ndim, xone, x, fit.data());
+    else
+      fittedRow<0>(i, ndim, xone, x, fit.data());
+    const double* targets = DIST.col(i);
     for (int j = 1; j < i; ++j) {
-      double target = DIST(j, i);
+      const double target = targets[j - 1], d = fit[static_cast<size_t>(j - 1)];
       if (target == kNoTarget) continue;
-      double fitted;
-      if (ndim == 1) {
-        fitted = std::fabs(xone[i - 1] - xone[j - 1]);
-      } else {
-        double e = 0;
-        const double* a = &x[static_cast<size_t>(i - 1) * ndim];
-        const double* b = &x[static_cast<size_t>(j - 1) * ndim];
-        for (int k = 0; k < ndim; ++k) e += (a[k] - b[k]) * (a[k] - b[k]);
-        fitted = std::sqrt(e);
-      }
-      ++f.pairs;
-      f.sum += (target - fitted) * (target - fitted);
-      sx += fitted;
+      ++pairs;
+      sum += (target - d) * (target - d);
+      sx += d;
       sy += target;
-      sxx += fitted * fitted;
+      sxx += d * d;
       syy += target * target;
-      sxy += fitted * target;
+      sxy += d * target;
     }
+  }
+  f.sum = sum;
+  f.pairs = pairs;
   double np = static_cast<double>(f.pairs);
   double den = (np * syy - sy * sy) * (np * sxx - sx * sx);
   f.r2 = den > 0 ? (np * sxy - sx * sy) * (np * sxy - sx * sy) / den : 0.0;
@@ -264,24 +302,35 @@ void focusw(int m, const double* y, const double* t, double& xh) {
 
 namespace {
 
-void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<double>& x, Listing& out) {
+// The others' distances to legislator h and their ratios first, a chunk at
+// a time (square roots and divisions side by side; each value is the same
+// as alone), then the sums in legislator order.
+template <int ND>
+void focusMove(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<double>& x, Listing& out) {
+  const int nd = ND > 0 ? ND : ndim;
   // The legislator's position and the sums in locals, which the others'
   // positions cannot alias: they stay in registers.
   double sum[Limits::kDims] = {}, xh[Limits::kDims];
   int count = 0;
-  double* home = &x[static_cast<size_t>(h - 1) * ndim];
-  std::copy(home, home + ndim, xh);
-  for (int j = 1; j <= nleg; ++j) {
-    if (j == h) continue;
-    double tj = DIST(j, h);
-    if (tj == kNoTarget) continue;
-    const double* o = &x[static_cast<size_t>(j - 1) * ndim];
-    double e = 0;
-    for (int k = 0; k < ndim; ++k) e += (xh[k] - o[k]) * (xh[k] - o[k]);
-    e = std::sqrt(e);
-    double ratio = e == 0 ? 1.0 : tj / e;
-    for (int k = 0; k < ndim; ++k) sum[k] += o[k] + (xh[k] - o[k]) * ratio;
-    ++count;
+  double* home = &x[static_cast<size_t>(h - 1) * nd];
+  std::copy(home, home + nd, xh);
+  const double* target = DIST.col(h);
+  constexpr int kChunk = 64;
+  double ratio[kChunk];
+  for (int j0 = 0; j0 < nleg; j0 += kChunk) {
+    const int len = std::min(kChunk, nleg - j0);
+    for (int q = 0; q < len; ++q) {
+      const double e = std::sqrt(squaredDistance<ND>(xh, &x[static_cast<size_t>(j0 + q) * nd], nd));
+      const double r = target[j0 + q] / e;  // taken only where e is not 0
+      ratio[q] = e == 0 ? 1.0 : r;
+    }
+    for (int q = 0; q < len; ++q) {
+      const int j = j0 + q + 1;
+      if (j == h || target[j - 1] == kNoTarget) continue;
+      const double* o = &x[static_cast<size_t>(j - 1) * nd];
+      for (int k = 0; k < nd; ++k) sum[k] += o[k] + (xh[k] - o[k]) * ratio[q];
+      ++count;
+    }
   }
   if (count == 0) {
     out.write(Listing::kConsole, "(' THIS IS YOUR PROBLEM STUPID!!!',I6)", {O::integer(h)});
@@ -289,7 +338,16 @@ void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<do
                        " has no target distance to any other legislator; the start cannot be refined",
                    kExitEstimation);
   }
-  for (int k = 0; k < ndim; ++k) home[k] = sum[k] / count;
+  for (int k = 0; k < nd; ++k) home[k] = sum[k] / count;
+}
+
+void focus(int nleg, int ndim, int h, const Table2<double>& DIST, std::vector<double>& x, Listing& out) {
+  if (ndim == 2)
+    focusMove<2>(nleg, ndim, h, DIST, x, out);
+  else if (ndim == 3)
+    focusMove<3>(nleg, ndim, h, DIST, x, out);
+  else
+    focusMove<0>(nleg, ndim, h, DIST, x, out);
 }
 
 }  // namespace
