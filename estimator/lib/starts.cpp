@@ -168,8 +168,10 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   Eigen::VectorXd r = sq.rowwise().mean();
   double g = r.mean();
   Eigen::MatrixXd B(n, n);
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < n; ++k) B(i, k) = -0.5 * (sq(i, k) - r(k) - r(i) + g);
+  pool.forEach(n, [&](int col, int) {  // down the columns, as the matrices are stored
+    const int k = col - 1;
+    for (int i = 0; i < n; ++i) B(i, k) = -0.5 * (sq(i, k) - r(k) - r(i) + g);
+  }, 16);
   sq.resize(0, 0);
 
   const char* kPerf = "(' PERFORMANCE INDEX EIGENVALUE/VECTOR ROUTINE=',3I5,I6)";
