@@ -119,7 +119,8 @@ void ascore(const State& s, int unit, Listing& out, Pool& pool, StartTables& t) 
   // The product is symmetric: the tiles on and below the diagonal, each
   // mirrored above it. A tile's elements are those of the whole product
   // (the same rows, columns and order of summation), so they depend neither
-  // on the tiling nor on the thread count.
+  // on the tiling nor on the thread count. The eigen-solver reduces the
+  // lower triangle; the upper one enters only its tolerance checks.
   Eigen::MatrixXd cross(n, n);
   const int nblocks = (n + kBlock - 1) / kBlock;
   pool.forEach(nblocks * (nblocks + 1) / 2, [&](int tile, int) {
