@@ -145,7 +145,9 @@ TEST_F(VotePassBuilds, LegislatorAndScaleRunsAgreeBitForBit) {
       avx2.cutExps(eb.data(), n);
       EXPECT_TRUE(sameBits(ea.data(), eb.data(), n));
       EXPECT_EQ(ea[0], expOne(-10.0));  // -10 itself is not cut off
-      if (n > 2) EXPECT_EQ(ea[2], -1.0);
+      if (n > 2) {
+        EXPECT_EQ(ea[2], -1.0);
+      }
     }
   });
 }
