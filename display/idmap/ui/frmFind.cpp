@@ -124,6 +124,7 @@ void frmFind::rebuildList() {
     // The GIS map's table only while this window works on that map; the ideological map and
     // the self-drawn map list their drawing.
     m_listIsGis = m_mode && !gFindOnIdMap;
+    m_rows.clear();
     if (m_listIsGis) {
         const auto &rows = areaLegislators();
         const int n = qMin<int>(gLegislatorCount, static_cast<int>(rows.size()));
@@ -131,8 +132,18 @@ void frmFind::rebuildList() {
             lstFind->addItem(codepage::toUnicode(rows[size_t(k)].name + ", " + rows[size_t(k)].stateLabel));
         lblFirst->hide();
     } else {
-        for (int k = 1; k <= gPlottedCount; ++k)
-            lstFind->addItem(codepage::toUnicode(gPlotted[k].label));
+        if (gFindOnIdMap && FormLoaded<frmIdeological>()) {
+            // The ideological map's own drawing: the shared table may hold the geographic
+            // map's, of another roll call or Congress, when that map has drawn since.
+            for (const PlotRow &p : Form<frmIdeological>()->plot().plotted)
+                m_rows.push_back({p.label, p.record, p.colour, p.cls});
+        } else {
+            const ColourScheme colours = ColourScheme::fromPrefs(gPrefs);
+            for (int k = 1; k <= gPlottedCount; ++k)
+                m_rows.push_back({gPlotted[k].label, gPlotted[k].record, gPlotted[k].colour, plottedClass(k, colours)});
+        }
+        for (const Row &r : m_rows)
+            lstFind->addItem(codepage::toUnicode(r.label));
         lblFirst->setVisible(!gFindOnIdMap);
     }
 }
@@ -151,10 +162,10 @@ void frmFind::lstFind_Click() {
         text = codepage::toUnicode(rows[size_t(n - 1)].name + ", " + rows[size_t(n - 1)].stateLabel);
         colour = rows[size_t(n - 1)].colour;
     } else {
-        if (n > gPlottedCount)
+        if (n > static_cast<int>(m_rows.size()))
             return;
-        text = codepage::toUnicode(gPlotted[n].label);
-        colour = gPlotted[n].colour;
+        text = codepage::toUnicode(m_rows[size_t(n - 1)].label);
+        colour = m_rows[size_t(n - 1)].colour;
     }
     lblLegis->setText(text);
     QPalette p = lblLegis->palette();
@@ -182,12 +193,13 @@ void frmFind::FindOnIdMap() {
         return;
     }
     const int n = row + 1;
-    if (n > gPlottedCount || !FormLoaded<frmIdeological>())
+    if (n > static_cast<int>(m_rows.size()) || !FormLoaded<frmIdeological>())
         return;
-    if (plottedClass(n, ColourScheme::fromPrefs(gPrefs)) == MapClass::NotVoting)
+    const Row &chosen = m_rows[size_t(n - 1)];
+    if (chosen.cls == MapClass::NotVoting)
         return;
     try {
-        const LegislatorRec l = readLegislator(m_congress, m_isHouse, gPlotted[n].record);
+        const LegislatorRec l = readLegislator(m_congress, m_isHouse, chosen.record);
         const Point at = drawingPoint(l.coord1, l.coord2, dim2Weight(m_isHouse));
         Form<frmIdeological>()->picId->drawCircle(at.x, at.y, 0.04, QColor::fromRgb(palette::rgb(0)));
     } catch (const DataError &e) {
@@ -223,9 +235,9 @@ void frmFind::FindOnUSMap() {
         if (!surface)
             return;
         DrawCityMarks(0);
-        if (n > gPlottedCount || plottedClass(n, ColourScheme::fromPrefs(gPrefs)) == MapClass::NotVoting)
+        if (n > static_cast<int>(m_rows.size()) || m_rows[size_t(n - 1)].cls == MapClass::NotVoting)
             return;
-        const LegislatorRec l = readLegislator(m_congress, m_isHouse, gPlotted[n].record);
+        const LegislatorRec l = readLegislator(m_congress, m_isHouse, m_rows[size_t(n - 1)].record);
         const BlinkState::FillPoint at{l.extra[3], l.extra[4]};
         const long colour = surface->colourAt(at.x, at.y);
         const BlinkState::Start s = m_blink.start(at, colour);

@@ -767,21 +767,23 @@ void frmIdeological::mnuInquire_Click() {
 void frmIdeological::picId_MouseDown(Qt::MouseButton, double x, double y) {
     if (!mnuInquire->isChecked())
         return;
-    const ColourScheme colours = ColourScheme::fromPrefs(gPrefs);
     double best = 1.0;
     const LegislatorRec *found = nullptr;
     int n = 0;
     const float s = mDim2Weight;
+    // The rows of this map's own drawing: the shared table holds whatever map drew last, and the
+    // geographic map may have drawn another roll call since.
+    const std::vector<PlotRow> &rows = m_plot.plotted;
     for (const LegislatorRec &l : m_data.legislators) {
         if (l.coord1 == 0.0f && l.coord2 == 0.0f)
             continue;
-        ++n; // his row of gPlotted
-        if (n > gPlottedCount)
+        ++n; // his row of the drawing
+        if (n > static_cast<int>(rows.size()))
             break;
         const double dx = double(l.coord1) - x;
         const double dy = 2.0 * double(s) * double(l.coord2) - y;
         const double d = std::sqrt(dx * dx + dy * dy);
-        if (d < best && (plottedClass(n, colours) != MapClass::NotVoting || mnuNA->isChecked())) {
+        if (d < best && (rows[size_t(n - 1)].cls != MapClass::NotVoting || mnuNA->isChecked())) {
             best = d;
             found = &l;
         }

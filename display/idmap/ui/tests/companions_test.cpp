@@ -115,6 +115,57 @@ TEST(FindWindow, StartCirclesTheListedLegislatorAfterASearchMovedTheCongress) {
     EXPECT_EQ(w->picId->image(), circled);
 }
 
+namespace {
+// What the geographic map leaves in the shared table when it draws another roll call (its First,
+// Last or Jump move only itself): five rows of other legislators, all not voting.
+void anotherMapDrew() {
+    const int na = gPrefs.NAColor;
+    gPlottedCount = 5;
+    for (int row = 1; row <= 5; ++row) {
+        gPlotted[row].label = "OTHER, " + QByteArray::number(row) + ", NY";
+        gPlotted[row].record = 400 + row;
+        gPlotted[row].colour = static_cast<int16_t>(na);
+        idmap::setPlottedClass(row, 400 + row, na, idmap::MapClass::NotVoting);
+    }
+}
+} // namespace
+
+TEST(FindWindow, ListsAndCirclesTheIdeologicalMapsDrawingAfterTheOtherMapDrewAnother) {
+    Session s;
+    frmIdeological *w = nullptr;
+    frmFind *f = openFind(s, w);
+    ASSERT_NE(f, nullptr);
+    const std::vector<idmap::PlotRow> rows = w->plot().plotted; // a copy: every redraw makes new rows
+    auto voter = std::find_if(rows.begin() + 5, rows.end(),
+                              [](const idmap::PlotRow &r) { return r.cls != idmap::MapClass::NotVoting; });
+    ASSERT_NE(voter, rows.end());
+    const int line = static_cast<int>(voter - rows.begin());
+    f->lstFind->setCurrentRow(line);
+    const QImage plain = w->picId->image();
+    f->btnStart_Click();
+    const QImage circled = w->picId->image();
+    ASSERT_NE(circled, plain);
+    w->mnuRedraw_Click();
+    f->close();
+
+    // Find opened after the other map drew lists this map's legislators ...
+    anotherMapDrew();
+    w->mnuFind_Click();
+    f = Form<frmFind>();
+    ASSERT_EQ(f->lstFind->count(), static_cast<int>(rows.size()));
+    EXPECT_EQ(f->lstFind->item(line)->text(), QString::fromLatin1(voter->label));
+    f->lstFind->setCurrentRow(line);
+    f->lstFind_Click();
+    EXPECT_EQ(f->lblLegis->text(), QString::fromLatin1(voter->label));
+    EXPECT_EQ(f->lblLegis->palette().color(QPalette::WindowText), QColor::fromRgb(palette::rgb(voter->colour)));
+
+    // ... and Start circles the legislator listed, also when the other map draws again meanwhile.
+    anotherMapDrew();
+    f->btnStart_Click();
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    EXPECT_EQ(w->picId->image(), circled);
+}
+
 TEST(FindWindow, ListIsRebuiltWhenTheMapShowsAnotherRollCall) {
     Session s;
     s.queue(103, {5});

@@ -235,6 +235,31 @@ TEST(IdeologicalMap, InquiryNamesTheNearestLegislator) {
     EXPECT_EQ(s.sink.messages.size(), 1u);
 }
 
+TEST(IdeologicalMap, InquiryUsesItsOwnDrawingAfterTheGeographicMapDrewAnother) {
+    Session s;
+    s.queue(103, {5});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuInquire_Click();
+    const auto &rows = w->plot().plotted;
+    auto voter = std::find_if(rows.begin() + 5, rows.end(),
+                              [](const idmap::PlotRow &r) { return r.cls != idmap::MapClass::NotVoting; });
+    ASSERT_NE(voter, rows.end());
+    // The geographic map drew another roll call (its Last moves only itself): its table has
+    // five rows, every one not voting.
+    gPlottedCount = 5;
+    for (int row = 1; row <= 5; ++row) {
+        gPlotted[row].record = row;
+        gPlotted[row].colour = gPrefs.NAColor;
+        idmap::setPlottedClass(row, row, gPrefs.NAColor, idmap::MapClass::NotVoting);
+    }
+    w->picId_MouseDown(Qt::LeftButton, voter->at.x, voter->at.y);
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
+    const LegislatorRec &l = w->legislators()[static_cast<size_t>(voter->record - 1)];
+    EXPECT_TRUE(w->lblInquire->toolTip().startsWith(QString::fromLatin1(trimmedText(l.name)) + ", "))
+        << w->lblInquire->toolTip().toStdString();
+}
+
 TEST(IdeologicalMap, SaveAsWritesABitmapForBmpAndTheListingOtherwise) {
     Session s;
     s.queue(103, {5});
