@@ -444,6 +444,10 @@ void frmIdeological::showHeader(HeaderResult h) {
     applyHeader(h);
     m_header = std::move(h);
     m_ready = true;
+    // An inquiry's answer names a legislator of the roll call it was asked on; on another roll
+    // call (perhaps of another Congress) that point may be somebody else's or nobody's.
+    lblInquire->move(-20, -20);
+    lblInquire->setToolTip(QString());
     CheckAttachments();
     lblTitle1->setText(decode(m_header.description));
     SetIdMapCaption();

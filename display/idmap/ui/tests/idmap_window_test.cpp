@@ -260,6 +260,28 @@ TEST(IdeologicalMap, InquiryUsesItsOwnDrawingAfterTheGeographicMapDrewAnother) {
         << w->lblInquire->toolTip().toStdString();
 }
 
+TEST(IdeologicalMap, AnInquiryAnswerDoesNotOutliveItsRollCall) {
+    Session s;
+    s.queue(103, {5});
+    s.queue(1, {3});
+    frmIdeological *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->mnuInquire_Click();
+    const auto &rows = w->plot().plotted;
+    auto voter = std::find_if(rows.begin(), rows.end(), [](const idmap::PlotRow &r) { return r.cls != idmap::MapClass::NotVoting; });
+    ASSERT_NE(voter, rows.end());
+    w->picId_MouseDown(Qt::LeftButton, voter->at.x, voter->at.y);
+    ASSERT_FALSE(w->lblInquire->toolTip().isEmpty());
+    // A redraw of the same roll call keeps the answer; the next roll call, of the 1st House, drops it.
+    w->mnuRedraw_Click();
+    EXPECT_FALSE(w->lblInquire->toolTip().isEmpty());
+    w->mnuNext_Click();
+    ASSERT_EQ(gCongress, 1);
+    EXPECT_TRUE(w->lblInquire->toolTip().isEmpty());
+    EXPECT_FALSE(w->picId->rect().contains(w->lblInquire->geometry()));
+    EXPECT_TRUE(w->mnuInquire->isChecked());
+}
+
 TEST(IdeologicalMap, SaveAsWritesABitmapForBmpAndTheListingOtherwise) {
     Session s;
     s.queue(103, {5});
