@@ -532,6 +532,10 @@ void Driver::finishRun() {
 
 void Driver::checkResultFormats() const {
   if (sf_.ntrial < 1) return;  // no trial: no record is written
+  // The comparison files are written after the last trial: one that cannot
+  // be replaced would throw the whole run away at its end.
+  out_->checkCanReplace("ZAN26.DAT");
+  out_->checkCanReplace("ZAN56.DAT");
   const int nd = s_.ndim;
   // One record of each kind, with the kinds and counts of items the run
   // will write; the values do not matter (a value too wide for its field

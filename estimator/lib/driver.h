@@ -52,7 +52,8 @@ class Driver {
   void startUp();       // start file, result files, data file, limits
   void cleanAndReset(); // clean, CLEAN line, dimension reset
   // Refuses a run whose result formats cannot hold what it will write
-  // (RunError, exit code 3), before any estimation.
+  // (RunError, exit code 3) or whose comparison files cannot be replaced
+  // (exit code 2), before any estimation.
   void checkResultFormats() const;
   void trialSetupAndStarts(int trial);  // set-up, starts, STARTS, recode, RECODE
   void estimateTrial(int trial);        // dimension loop, simulated votes, comparisons

@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "errors.h"
@@ -19,6 +20,16 @@ void Listing::open(int unit, const std::string& name) {
   if (!f->os)
     throw RunError("spatialfit: cannot create \"" + name + "\": " + std::strerror(errno), kExitMissingFile);
   files_[unit] = std::move(f);
+}
+
+void Listing::checkCanReplace(const std::string& name) const {
+  std::FILE* f = std::fopen(path(name).c_str(), "r+b");
+  if (f) {
+    std::fclose(f);
+    return;
+  }
+  if (errno == ENOENT) return;
+  throw RunError("spatialfit: cannot create \"" + name + "\": " + std::strerror(errno), kExitMissingFile);
 }
 
 void Listing::write(int unit, const FormatSpec& f, const std::vector<OutItem>& items) {

@@ -26,6 +26,10 @@ class Listing {
 
   // Creates or replaces the file; throws RunError when it cannot.
   void open(int unit, const std::string& name);
+  // Throws the RunError open would throw for a file the run opens only at
+  // its end, without creating or emptying it now (the folder itself takes
+  // new files: the listings are already in it).
+  void checkCanReplace(const std::string& name) const;
   bool isOpen(int unit) const { return files_.count(unit) != 0; }
   std::string path(const std::string& name) const;
 

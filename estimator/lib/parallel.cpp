@@ -136,12 +136,16 @@ void Pool::forEach(int n, const std::function<void(int, int)>& fn, int block) {
 }
 
 int threadsFromEnvironment() {
+  const unsigned hc = std::thread::hardware_concurrency();
+  const int cores = hc == 0 ? 1 : static_cast<int>(hc);
   if (const char* s = std::getenv("SPATIALFIT_THREADS")) {
-    int v = std::atoi(s);
-    if (v > 0) return v;
+    // More threads than processors only make the spinning workers wait for
+    // each other; a mistyped count in the tens of thousands would exhaust
+    // the system's threads before the first record is read.
+    const long v = std::strtol(s, nullptr, 10);
+    if (v > 0) return static_cast<int>(std::min<long>(v, cores));
   }
-  unsigned hc = std::thread::hardware_concurrency();
-  return hc == 0 ? 1 : static_cast<int>(hc);
+  return cores;
 }
 
 }  // namespace spatialfit

@@ -56,7 +56,8 @@ class Pool {
   std::exception_ptr error_;
 };
 
-// SPATIALFIT_THREADS when set to a positive number, else every core.
+// SPATIALFIT_THREADS when set to a positive number, at most the number of
+// processors; else every core.
 int threadsFromEnvironment();
 
 }  // namespace spatialfit

@@ -163,3 +163,26 @@ TEST(Refusal, ResultFormatsTooNarrowAreRefusedBeforeTheFit) {
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 40) << f;
   }
 }
+
+TEST(Refusal, ComparisonFileThatCannotBeReplacedIsRefusedBeforeTheFit) {
+  // The comparisons are written after the last trial; a folder in the way
+  // of one of them must stop the run before its first start, not after it.
+  for (const char* blocked : {"ZAN26.DAT", "ZAN56.DAT"}) {
+    std::string dir = synthSet(std::string("blocked") + blocked[4], 2, "");
+    std::filesystem::create_directory(dir + "/" + blocked);
+    auto r = sftest::runIn(dir, 2);
+    EXPECT_EQ(r.code, 2) << blocked;
+    EXPECT_NE(r.err.find(std::string("cannot create \"") + blocked + "\": Is a directory"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.console.find(" STARTS   "), std::string::npos) << blocked;
+    EXPECT_EQ(sftest::readFile(dir + "/ZAN31.DAT"), "") << blocked;
+  }
+  // An earlier run's comparison file is no obstacle and is replaced at the end.
+  std::string dir = synthSet("replaced", 2, "");
+  sftest::writeFile(dir + "/ZAN26.DAT", "an earlier run\n");
+  auto r = sftest::runIn(dir, 2);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string t = sftest::readFile(dir + "/ZAN26.DAT");
+  EXPECT_EQ(t.find("an earlier run"), std::string::npos);
+  EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 40);
+}

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -69,4 +70,30 @@ TEST(Pool, FirstExceptionReachesTheCallerAndThePoolGoesOn) {
     pool.forEach(50, [&](int i, int) { hits[i].fetch_add(1); }, 3);
     for (int i = 1; i <= 50; ++i) ASSERT_EQ(hits[i].load(), 1) << "round " << round << ", index " << i;
   }
+}
+
+TEST(Pool, ThreadsFromEnvironment) {
+  const unsigned hc = std::thread::hardware_concurrency();
+  const int cores = hc == 0 ? 1 : static_cast<int>(hc);
+  struct Case {
+    const char* value;  // nullptr: unset
+    int expected;
+  };
+  const Case cases[] = {
+      {nullptr, cores}, {"1", 1},       {"abc", cores},   {"0", cores},
+      {"-3", cores},    {"100000", cores}, {"99999999999999999999", cores},
+  };
+  for (const Case& c : cases) {
+    if (c.value)
+      setenv("SPATIALFIT_THREADS", c.value, 1);
+    else
+      unsetenv("SPATIALFIT_THREADS");
+    EXPECT_EQ(spatialfit::threadsFromEnvironment(), c.expected) << (c.value ? c.value : "(unset)");
+  }
+  // A count within the processors is taken as it is.
+  if (cores >= 2) {
+    setenv("SPATIALFIT_THREADS", "2", 1);
+    EXPECT_EQ(spatialfit::threadsFromEnvironment(), 2);
+  }
+  unsetenv("SPATIALFIT_THREADS");
 }
