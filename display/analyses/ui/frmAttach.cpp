@@ -4,6 +4,7 @@
 #include "analyses/attachstate.h"
 #include "analyses/attachtext.h"
 #include "analyses/ui/analyseshelp.h"
+#include "analyses/ui/bringforward.h"
 #include "analyses/wavheader.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/help.h"
@@ -221,9 +222,7 @@ void frmAttach::OpenTextAttachment(const attach::Owner &owner) {
     other->hide();
     used->show();
     markTextUnchanged();
-    show();
-    raise();
-    activateWindow();
+    BringForward(this);
 }
 
 void frmAttach::OpenPictureAttachment(const attach::Owner &owner) {
@@ -233,9 +232,7 @@ void frmAttach::OpenPictureAttachment(const attach::Owner &owner) {
     showFrame(fraPicture);
     fraPicture->setTitle(attach::caption(owner, attach::Medium::Picture));
     loadPicture(attach::fileName(owner, attach::Medium::Picture));
-    show();
-    raise();
-    activateWindow();
+    BringForward(this);
 }
 
 void frmAttach::OpenAudioAttachment(const attach::Owner &owner) {
@@ -266,9 +263,7 @@ void frmAttach::OpenAudioAttachment(const attach::Owner &owner) {
     hsbAudio->setValue(0);
     btnPlay->setEnabled(true);
     btnStop->setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    BringForward(this);
 }
 
 // ---- Picture

@@ -1,6 +1,7 @@
 #include "frmRating.h"
 
 #include "analyseshelp.h"
+#include "bringforward.h"
 #include "frmResults.h"
 #include "ratingwindows.h"
 #include "tabcolumns.h"
@@ -168,5 +169,7 @@ void frmRating::btnOK_Click() {
     frmResults *results = Form<frmResults>();
     if (fresh)
         results->Form_Load();
+    else
+        BringForward(results, false); // the run's figures in sight, this window keeps the focus
     results->addRun(std::move(run));
 }

@@ -1,6 +1,7 @@
 #include "frmTrack.h"
 
 #include "analyseshelp.h"
+#include "bringforward.h"
 #include "frmTrackRes.h"
 #include "ratingwindows.h"
 #include "tabcolumns.h"
@@ -110,5 +111,7 @@ void frmTrack::TrackLegislators() {
     frmTrackRes *results = Form<frmTrackRes>();
     if (fresh)
         results->Form_Load();
+    else
+        BringForward(results, false); // the run's counts in sight, this window keeps the focus
     results->addRun(std::move(run));
 }

@@ -1,5 +1,6 @@
 #include "ratingandtracking.h"
 
+#include "bringforward.h"
 #include "frmRating.h"
 #include "frmTrack.h"
 
@@ -12,9 +13,7 @@ void RatingAndTracking::showRating() {
         w->Form_Load();
         return;
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringForward(w);
 }
 
 void RatingAndTracking::showTrack(bool isHouse, const std::vector<int> &congresses, const std::vector<TrackedLine> &lines) {
@@ -29,7 +28,5 @@ void RatingAndTracking::showTrack(bool isHouse, const std::vector<int> &congress
     w->fill(std::move(sheet));
     if (fresh)
         w->Form_Load();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringForward(w);
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using attachtest::Session;
 
 namespace {
@@ -310,4 +312,32 @@ TEST(AttachWindow, OpenersShowOneFrameAndReuseTheWindow) {
     w->btnDone_Click();
     uitest::settle();
     EXPECT_EQ(s.window(), nullptr);
+}
+
+// The user minimized the window: each opener brings it back in sight with its own frame.
+TEST(AttachWindow, AMinimizedWindowComesBackForEachOpener) {
+    Session s;
+    s.viewer.openTextAttachment(103, true, 1, 0);
+    frmAttach *w = s.window();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *what;
+        std::function<void()> open;
+        QGroupBox *frame;
+    } cases[] = {
+        {"picture", [&] { s.viewer.openPictureAttachment(103, true, 2, 1); }, w->fraPicture},
+        {"sound", [&] { s.viewer.openAudioAttachment(103, true, 2, 1); }, w->fraAudio},
+        {"text", [&] { s.viewer.openTextAttachment(103, true, 2, 1); }, w->fraText},
+    };
+    for (const Case &c : cases) {
+        w->showMinimized();
+        uitest::settle();
+        ASSERT_TRUE(w->isMinimized()) << c.what;
+        c.open();
+        uitest::settle();
+        EXPECT_EQ(s.window(), w) << c.what;
+        EXPECT_FALSE(w->isMinimized()) << c.what;
+        EXPECT_TRUE(c.frame->isVisible()) << c.what;
+    }
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("; ").toStdString();
 }

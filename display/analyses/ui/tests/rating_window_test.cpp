@@ -286,6 +286,37 @@ TEST(RatingResults, DoneAndEscCloseTheResultsOnly) {
     EXPECT_FALSE(FormLoaded<frmRating>());
 }
 
+// The user minimized a window: asking for it again, or a later run into it, brings it back in
+// sight; a later run leaves the focus with the rating window.
+TEST(RatingWindow, MinimizedWindowsComeBackWhenAskedForAgain) {
+    ratingwindowtest::Session s;
+    frmViewCalls *v = nullptr;
+    frmRating *w = openRating(s, {0, 1}, &v);
+    ASSERT_NE(w, nullptr);
+    w->btnSetAll_Click();
+    w->showMinimized();
+    uitest::settle();
+    ASSERT_TRUE(w->isMinimized());
+    v->btnRating_Click();
+    uitest::settle();
+    EXPECT_EQ(Form<frmRating>(), w);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->lstRating->item(0)->text().startsWith("Nay")); // not refilled
+
+    w->btnOK_Click();
+    ASSERT_TRUE(FormLoaded<frmResults>());
+    frmResults *r = Form<frmResults>();
+    r->showMinimized();
+    uitest::settle();
+    ASSERT_TRUE(r->isMinimized());
+    w->btnOK_Click();
+    uitest::settle();
+    EXPECT_EQ(r->runs().size(), 2u);
+    EXPECT_FALSE(r->isMinimized());
+    EXPECT_TRUE(r->isVisible());
+}
+
 TEST(RatingWindow, CompactLayoutOnASmallScreen) {
     ratingwindowtest::Session s;
     gSmallScreen = true;

@@ -98,6 +98,35 @@ TEST(TrackingWindow, TrackFillsTheWindowAndStartOnTheFirstLineRuns) {
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join('|').toStdString();
 }
 
+// The user minimized a window: the list window's Track, or a later run, brings it back in sight.
+TEST(TrackingWindow, MinimizedWindowsComeBackWhenAskedForAgain) {
+    ratingwindowtest::Session s;
+    frmViewCalls *v = nullptr;
+    frmTrack *w = openTrack(s, {1}, {0}, &v);
+    ASSERT_NE(w, nullptr);
+    w->showMinimized();
+    uitest::settle();
+    ASSERT_TRUE(w->isMinimized());
+    v->btnTrack_Click();
+    uitest::settle();
+    EXPECT_EQ(Form<frmTrack>(), w);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+
+    w->lstTrack->item(3)->setSelected(true);
+    w->btnStart_Click();
+    ASSERT_TRUE(FormLoaded<frmTrackRes>());
+    frmTrackRes *r = Form<frmTrackRes>();
+    r->showMinimized();
+    uitest::settle();
+    ASSERT_TRUE(r->isMinimized());
+    w->btnStart_Click();
+    uitest::settle();
+    EXPECT_EQ(r->runs().size(), 2u);
+    EXPECT_FALSE(r->isMinimized());
+    EXPECT_TRUE(r->isVisible());
+}
+
 TEST(TrackingWindow, RecordNumbersAndChamberStayWithTheLinesAfterANewSearch) {
     ratingwindowtest::Session s;
     frmViewCalls *v = nullptr;
