@@ -21,6 +21,12 @@ uint16_t u16(const QByteArray &b, int64_t at) {
 [[noreturn]] void fail(const QString &name, const QString &why) { throw DataError(name + QStringLiteral(": ") + why); }
 
 constexpr uint16_t kPcm = 1;
+// WAVE_FORMAT_EXTENSIBLE: the format is the sub-format GUID after the 22 extra bytes. Writers use
+// it for PCM of more than 16 bits, more than two channels or rates above 48 kHz.
+constexpr uint16_t kExtensible = 0xFFFE;
+// The GUID of PCM as a sub-format, as it lies in the file.
+const char kPcmSubFormat[16] = {'\x01', '\x00', '\x00', '\x00', '\x00', '\x00', '\x10', '\x00',
+                                '\x80', '\x00', '\x00', '\xAA', '\x00', '\x38', '\x9B', '\x71'};
 
 // Walks the chunks by seeking, so a long chunk before the sound data costs nothing.
 WaveHeader parseWave(QIODevice &in, const QString &name) {
@@ -53,8 +59,15 @@ WaveHeader parseWave(QIODevice &in, const QString &name) {
             if (fmt.isEmpty())
                 fail(name, QStringLiteral("the format chunk is short"));
             const uint16_t format = u16(fmt, 0);
-            if (format != kPcm)
+            if (format == kExtensible) {
+                const QByteArray ext = size >= 40 ? readAt(body + 16, 24) : QByteArray();
+                if (ext.isEmpty())
+                    fail(name, QStringLiteral("the extensible format chunk is short"));
+                if (ext.mid(8, 16) != QByteArray(kPcmSubFormat, 16))
+                    fail(name, QStringLiteral("the sound is not PCM (extensible format of another kind)"));
+            } else if (format != kPcm) {
                 fail(name, QStringLiteral("the sound is not PCM (format %1)").arg(format));
+            }
             h.channels = u16(fmt, 2);
             h.sampleRate = u32(fmt, 4);
             h.blockAlign = u16(fmt, 12);

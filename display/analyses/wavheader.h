@@ -1,8 +1,9 @@
 #pragma once
 // The header of a sound attachment, read before the player is given the file: a RIFF/WAVE file
-// with a PCM "fmt " chunk and a "data" chunk that lies inside the file. A missing, short or
-// malformed file, or one in another format, throws DataError naming the file, so the viewer can
-// refuse it at once instead of waiting for the player's verdict.
+// with a PCM "fmt " chunk (plain, or extensible with the PCM sub-format) and a "data" chunk that
+// lies inside the file. A missing, short or malformed file, or one in another format, throws
+// DataError naming the file, so the viewer can refuse it at once instead of waiting for the
+// player's verdict.
 //
 //     const attach::WaveHeader h = attach::readWaveHeader("house/103.wav");
 //     label->setText(attach::secondsText(h.lengthMs));   // "1.50"

@@ -36,6 +36,17 @@ QByteArray fmt(int format, int channels, int rate, int bits) {
     le16(f, bits);
     return f;
 }
+// WAVE_FORMAT_EXTENSIBLE: the plain 16 bytes with format 0xFFFE, then cbSize 22, the valid bits,
+// the channel mask and the sub-format GUID (PCM's unless `subFormat` is another GUID's first word).
+QByteArray extensibleFmt(int channels, int rate, int bits, int subFormat = 1) {
+    QByteArray f = fmt(0xFFFE, channels, rate, bits);
+    le16(f, 22);
+    le16(f, bits);
+    le32(f, channels == 1 ? 0x4 : 0x3);
+    le32(f, static_cast<uint32_t>(subFormat));
+    f += QByteArray::fromHex("000010008000" "00aa00389b71");
+    return f;
+}
 QByteArray riff(const QByteArray &chunks) {
     QByteArray r = "RIFF";
     le32(r, static_cast<uint32_t>(4 + chunks.size()));
@@ -59,6 +70,10 @@ TEST(WaveHeader, LengthsOfGoodFiles) {
         {"mono 8-bit, 8001 frames at 8 kHz (rounded down)", wave(1, 8000, 8, 8001), 1, 1000},
         {"stereo 24-bit, 0.25 s", wave(2, 48000, 24, 48000 * 6 / 4), 2, 250},
         {"zero length", wave(1, 22050, 16, 0), 1, 0},
+        {"extensible PCM, stereo 24-bit, 0.5 s",
+         riff(chunk("fmt ", extensibleFmt(2, 48000, 24)) + chunk("data", QByteArray(48000 * 6 / 2, '\0'))), 2, 500},
+        {"extensible PCM, 6 channels 16-bit, 1 s",
+         riff(chunk("fmt ", extensibleFmt(6, 8000, 16)) + chunk("data", QByteArray(8000 * 12, '\0'))), 6, 1000},
         {"a list chunk of odd size first",
          riff(chunk("LIST", QByteArray(7, 'x')) + chunk("fmt ", fmt(1, 1, 11025, 16)) + chunk("data", QByteArray(22050, '\0'))),
          1, 1000},
@@ -89,6 +104,10 @@ TEST(WaveHeader, BadFilesAreRefusedNamingTheFile) {
         {"not RIFF", QByteArray("RIFX") + good.mid(4), "not a wave file"},
         {"not WAVE", good.left(8) + "AVI " + good.mid(12), "not a wave file"},
         {"not PCM", riff(chunk("fmt ", fmt(3, 1, 22050, 32)) + chunk("data", QByteArray(8, '\0'))), "not PCM (format 3)"},
+        {"extensible, not PCM", riff(chunk("fmt ", extensibleFmt(1, 22050, 32, 3)) + chunk("data", QByteArray(8, '\0'))),
+         "not PCM (extensible"},
+        {"extensible without its extra bytes", riff(chunk("fmt ", fmt(0xFFFE, 1, 22050, 16)) + chunk("data", QByteArray(8, '\0'))),
+         "extensible format chunk is short"},
         {"no format chunk", riff(chunk("data", QByteArray(8, '\0'))), "before the format chunk"},
         {"format chunk of 14 bytes", riff(chunk("fmt ", fmt(1, 1, 22050, 16).left(14)) + chunk("data", QByteArray(8, '\0'))),
          "format chunk is short"},

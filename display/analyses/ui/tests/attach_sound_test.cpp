@@ -62,6 +62,27 @@ QByteArray pcmWave(int channels, uint32_t rate, int bits, int dataBytes) {
     return b + QByteArray(dataBytes, '\0');
 }
 
+// The same as WAVE_FORMAT_EXTENSIBLE with the PCM sub-format, as writers put more than 16 bits.
+QByteArray extensiblePcmWave(int channels, uint32_t rate, int bits, int dataBytes) {
+    QByteArray b = "RIFF";
+    le32(b, static_cast<uint32_t>(60 + dataBytes));
+    b += "WAVEfmt ";
+    le32(b, 40);
+    le16(b, 0xFFFE);
+    le16(b, channels);
+    le32(b, rate);
+    le32(b, rate * static_cast<uint32_t>(channels * bits / 8));
+    le16(b, channels * bits / 8);
+    le16(b, bits);
+    le16(b, 22);
+    le16(b, bits);
+    le32(b, channels == 1 ? 0x4 : 0x3);
+    b += QByteArray::fromHex("0100000000001000800000aa00389b71");
+    b += "data";
+    le32(b, static_cast<uint32_t>(dataBytes));
+    return b + QByteArray(dataBytes, '\0');
+}
+
 } // namespace
 
 TEST(AttachSound, PlaysToItsEndWithTheBarFollowingThePlayer) {
@@ -237,6 +258,27 @@ TEST(AttachSound, BadSoundsAreReportedAndOfferNothingToPlay) {
         << seen.join(", ").toStdString() << " status " << w->player()->mediaStatus() << " state " << w->player()->playbackState() << " error "
         << w->player()->errorString().toStdString() << " texts " << s.sink.texts().join("; ").toStdString();
     EXPECT_EQ(static_cast<int>(s.sink.messages.size()), expected + 1);
+}
+
+// A 24-bit stereo sound in the extensible header is a PCM wave file too: it plays to its end.
+TEST(AttachSound, AnExtensiblePcmSoundPlays) {
+    Session s;
+    testsupport::writeFile(s.path("house/103_4.wav"), extensiblePcmWave(2, 48000, 24, 48000 * 6 * 6 / 10));
+    s.viewer.openAudioAttachment(103, true, 2, 4);
+    frmAttach *w = s.window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("; ").toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lblLen->text(), "0.60");
+    ASSERT_TRUE(w->btnPlay->isEnabled());
+    bool ended = false;
+    QObject::connect(w->player(), &QMediaPlayer::mediaStatusChanged, w, [&](QMediaPlayer::MediaStatus st) {
+        if (st == QMediaPlayer::EndOfMedia)
+            ended = true;
+    });
+    w->btnPlay_Click();
+    EXPECT_TRUE(waitFor([&] { return ended; }, 6000)) << "the end of the sound never came";
+    EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("; ").toStdString();
 }
 
 TEST(AttachSound, FirstOpenerWithABadSoundShowsNoWindow) {
