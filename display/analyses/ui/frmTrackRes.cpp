@@ -73,6 +73,10 @@ frmTrackRes::frmTrackRes(QWidget *parent) : QDialog(parent) {
     blue.setColor(QPalette::WindowText, Qt::blue);
     lblNums->setPalette(blue);
     place(lblNums, 540, 120, 460, 612);
+    // The small face of the results window's figures, so that counts of several digits fit.
+    for (QLabel *l : {Label1, lblNums})
+        l->setFont(QFont(QStringLiteral("Arial"), 8));
+    m_numsPanel = pnlNums->geometry();
 
     connect(btnDone, &QPushButton::clicked, this, &frmTrackRes::btnDone_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmTrackRes::btnSave_Click);
@@ -85,6 +89,7 @@ void frmTrackRes::LayoutSmallScreen() {
     place(fraTrackRes, 120, 120, 6300, 4215);
     place(lstTrackRes, 120, 240, 5800, 3735);
     pnlNums->move(Twips(6480), pnlNums->y());
+    m_numsPanel = pnlNums->geometry();
     for (QPushButton *b : {btnDone, btnSave, btnPrint, btnHelp})
         b->setGeometry(Twips(6550), b->y(), Twips(850), b->height());
 }
@@ -101,7 +106,23 @@ void frmTrackRes::Form_Load() {
 void frmTrackRes::addRun(tracker::Run run) {
     lstTrackRes->appendLines(tracker::linesToAppend(run, lstTrackRes->count()));
     lblNums->setText(ratingwindows::labelText(tracker::numsCaption(run)));
+    FitNums();
     m_runs.push_back(std::move(run));
+}
+
+void frmTrackRes::FitNums() {
+    // Counts wider than their place (every senator over a Congress's roll calls gives five
+    // digits) widen the label and its panel, which grows to the right within the window and
+    // then to the left up to the list's frame, instead of cutting the counts to their first
+    // digits.
+    const int label = qMax(Twips(460), lblNums->sizeHint().width());
+    lblNums->resize(label, lblNums->height());
+    const int panelWidth = qMax(m_numsPanel.width(), lblNums->x() + label + Twips(60));
+    const int rightmost = width() - 2;
+    int left = m_numsPanel.left();
+    if (left + panelWidth > rightmost)
+        left = qMax(fraTrackRes->geometry().right() + 2, rightmost - panelWidth);
+    pnlNums->setGeometry(left, m_numsPanel.top(), qMin(panelWidth, rightmost - left), m_numsPanel.height());
 }
 
 void frmTrackRes::btnDone_Click() { close(); }

@@ -7,6 +7,7 @@
 #include "analyses/trackingrun.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <vector>
 
@@ -53,6 +54,8 @@ protected:
 
 private:
     void LayoutSmallScreen();
+    void FitNums();
+    QRect m_numsPanel; // pnlNums in the window's layout, before counts widened it
     std::vector<tracker::Run> m_runs;
     bool m_printing = false;
 };

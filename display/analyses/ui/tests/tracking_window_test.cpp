@@ -300,3 +300,37 @@ TEST(TrackingResults, EnterAndEscPressDoneAndTheCompactLayout) {
 }
 
 } // namespace
+
+// Counts of five and more digits (every senator over a whole Congress's roll calls) are shown
+// whole in both layouts, never cut to their first digits.
+TEST(TrackingResults, LargeCountsAreShownWhole) {
+    ratingwindowtest::Session s;
+    for (bool small : {false, true}) {
+        gSmallScreen = small;
+        frmTrackRes *r = Form<frmTrackRes>();
+        r->Form_Load();
+        struct Case {
+            long long yea, nay, notAvailable;
+        } cases[] = {{31620, 25343, 3037}, {2000000, 1999999, 88888}, {1, 0, 0}};
+        for (const Case &c : cases) {
+            tracker::Run run;
+            run.yea = c.yea;
+            run.nay = c.nay;
+            run.notAvailable = c.notAvailable;
+            r->addRun(run);
+            uitest::settle();
+            const QStringList lines = r->lblNums->text().split('\n');
+            ASSERT_EQ(lines, (QStringList{QString::number(c.yea), QString::number(c.nay), QString::number(c.notAvailable)}));
+            const QFontMetrics fm(r->lblNums->font());
+            for (const QString &line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), r->lblNums->contentsRect().width())
+                    << line.toStdString() << (small ? " (compact)" : "");
+            EXPECT_TRUE(r->pnlNums->contentsRect().contains(r->lblNums->geometry())) << c.yea;
+            EXPECT_TRUE(r->rect().contains(r->pnlNums->geometry())) << c.yea;
+            EXPECT_GE(r->pnlNums->x(), r->fraTrackRes->geometry().right()) << "over the list's frame";
+        }
+        UnloadForm<frmTrackRes>();
+        uitest::settle();
+    }
+    gSmallScreen = false;
+}
