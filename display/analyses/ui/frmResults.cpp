@@ -71,6 +71,8 @@ frmResults::frmResults(QWidget *parent) : QDialog(parent) {
     place(lblNums2, 2720, 120, 540, 612);
     for (QLabel *l : {Label1, lblInfo, lblNums1, lblNums2})
         l->setFont(QFont(QStringLiteral("Arial"), 8));
+    m_infoFrame = fraInfo->geometry();
+    m_infoPanel = pnlInfo->geometry();
 
     btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Done"),
                                 QStringLiteral("Click on this button when you have completed examining the rating results."));
@@ -116,6 +118,12 @@ void frmResults::addRun(ratings::Run run) {
     lblNums1->resize(nums1, lblNums1->height());
     lblNums2->move(qMax(Twips(2720), lblNums1->x() + nums1 + 2), lblNums2->y());
     lblNums2->resize(qMax(Twips(540), lblNums2->sizeHint().width()), lblNums2->height());
+    // A row wider than the panel (five-digit counts) widens the panel and its frame into the
+    // free space below the buttons, so the ratings at its end are not cut.
+    const int grow = qMax(0, lblNums2->geometry().right() + 1 + pnlInfo->frameWidth() + 2 - m_infoPanel.width());
+    const int frameWidth = qMin(m_infoFrame.width() + grow, width() - m_infoFrame.left() - Twips(120));
+    fraInfo->resize(frameWidth, m_infoFrame.height());
+    pnlInfo->resize(m_infoPanel.width() + (frameWidth - m_infoFrame.width()), m_infoPanel.height());
     m_runs.push_back(std::move(run));
 }
 

@@ -8,6 +8,7 @@
 #include "analyses/rating.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <vector>
 
@@ -61,4 +62,5 @@ protected:
 private:
     std::vector<ratings::Run> m_runs;
     bool m_printing = false;
+    QRect m_infoFrame, m_infoPanel; // fraInfo and pnlInfo as laid out, before wide figures widened them
 };

@@ -332,3 +332,55 @@ TEST(RatingWindow, CompactLayoutOnASmallScreen) {
 }
 
 } // namespace
+
+namespace {
+
+// Long names, five-digit counts and three-digit ratings are shown whole inside the info panel,
+// each label beside the next, none over another.
+TEST(RatingResults, WideFiguresAreShownWhole) {
+    ratingwindowtest::Session s;
+    frmResults *r = Form<frmResults>();
+    r->Form_Load();
+    struct Case {
+        const char *highestName, *lowestName;
+        int atHighest, atLowest;
+        float highest, lowest, sum;
+        int rated;
+    } cases[] = {
+        {"DE LA GARZA,", "MONTGOMERY,G", 6131, 7068, 100.0f, 0.0f, 613100.0f, 13199},
+        {"DE LA GARZA,", "MONTGOMERY,G", 21999, 21998, 100.0f, 0.0f, 1100000.0f, 43997},
+        {"A", "B", 1, 1, 55.5f, 44.5f, 100.0f, 2},
+    };
+    for (const Case &c : cases) {
+        ratings::Run run;
+        run.figures.highestName = c.highestName;
+        run.figures.lowestName = c.lowestName;
+        run.figures.atHighest = c.atHighest;
+        run.figures.atLowest = c.atLowest;
+        run.figures.highest = c.highest;
+        run.figures.lowest = c.lowest;
+        run.figures.sum = c.sum;
+        run.figures.rated = c.rated;
+        r->addRun(run);
+        uitest::settle();
+        const QList<QLabel *> labels{r->Label1, r->lblInfo, r->lblNums1, r->lblNums2};
+        for (int i = 0; i < labels.size(); ++i) {
+            QLabel *l = labels[i];
+            const QFontMetrics fm(l->font());
+            for (const QString &line : l->text().split('\n')) {
+                const int text = fm.horizontalAdvance(line.trimmed());
+                EXPECT_LE(text, l->contentsRect().width()) << c.atHighest << ": " << line.toStdString();
+                // Inside the panel's border, where the panel does not cut it.
+                EXPECT_LE(l->x() + l->contentsRect().left() + text - 1, r->pnlInfo->contentsRect().right())
+                    << c.atHighest << ": " << line.toStdString();
+            }
+            if (i > 0)
+                EXPECT_GE(l->x(), labels[i - 1]->geometry().right()) << c.atHighest << ": " << l->objectName().toStdString();
+        }
+        EXPECT_TRUE(r->fraInfo->rect().contains(r->pnlInfo->geometry())) << c.atHighest;
+        EXPECT_LE(r->fraInfo->geometry().right(), r->width() - 8) << c.atHighest;
+        EXPECT_GT(r->fraInfo->y(), r->btnHelp->geometry().bottom()) << "beside the buttons";
+    }
+}
+
+} // namespace
