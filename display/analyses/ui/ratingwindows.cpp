@@ -85,6 +85,10 @@ bool printReport(QPagedPaintDevice &device, int extraWaitHeight,
             } catch (const std::exception &e) {
                 error = QString::fromLocal8Bit(e.what());
             }
+            // Qt's PDF engine refuses the next page once a write of the file failed: a full
+            // disk shows as a printer that cannot go on, so the message names the file.
+            if (!error.isEmpty() && !pdf.target().isEmpty())
+                error = QStringLiteral("the PDF file \"%1\" could not be written: %2 (is the disk full?)").arg(pdf.target(), error);
         }
         // The report has ended the job when it returned.
         if (error.isEmpty())

@@ -384,3 +384,32 @@ TEST(RatingResults, WideFiguresAreShownWhole) {
 }
 
 } // namespace
+
+// Several runs make a printout of several pages; on a full disk it fails between pages, and the
+// message names the file and the likely cause.
+TEST(RatingResults, AManyPagePrintoutOnAFullDiskNamesTheFile) {
+    ratingwindowtest::Session s;
+    frmRating *w = openRating(s, {0, 1, 2, 3});
+    ASSERT_NE(w, nullptr);
+    for (int run = 0; run < 6; ++run)
+        w->btnOK_Click();
+    frmResults *r = Form<frmResults>();
+    ASSERT_EQ(r->lstResults->count(), 6 * 60);
+    QTemporaryDir out;
+    const QString pdf = out.path() + "/ratings.pdf";
+    testsupport::writeFile(pdf, "old printout");
+    s.sink.messages.clear();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const testsupport::FileSizeLimit full(4096);
+        EXPECT_FALSE(r->PrintOn(printer));
+    }
+    ASSERT_EQ(s.sink.messages.size(), 1u);
+    const QString m = s.sink.messages[0].text;
+    EXPECT_TRUE(m.startsWith("An error (the PDF file \"" + pdf + "\" could not be written: ")) << m.toStdString();
+    EXPECT_TRUE(m.contains("is the disk full?")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(") has occurred while printing.")) << m.toStdString();
+    EXPECT_EQ(testsupport::readFile(pdf), QByteArray("old printout"));
+}
