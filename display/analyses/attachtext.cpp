@@ -145,7 +145,13 @@ bool writeText(const QString &path, const QString &text, QString *error) {
             *error = e.message();
         return false;
     }
-    return WriteWholeFile(path, bytes, error);
+    QString why;
+    if (WriteWholeFile(path, bytes, &why))
+        return true;
+    // The user never chose this file: the message says which one could not be written.
+    if (error)
+        *error = path + QStringLiteral(": ") + why;
+    return false;
 }
 
 QString toEditorText(const QString &text) {

@@ -38,7 +38,7 @@ QString readText(const QString &path);
 // naming the first character 1252 cannot hold.
 QByteArray fileBytes(const QString &text);
 // Writes fileBytes(text) whole or not at all; false with the reason in *error (the old file is
-// then unchanged), also for a character 1252 cannot hold.
+// then unchanged), also for a character 1252 cannot hold. A failed write's reason names the file.
 bool writeText(const QString &path, const QString &text, QString *error);
 // The reason given for a character that 1252 cannot hold: the character and its code point.
 QString unencodableReason(const QString &text, qsizetype index);

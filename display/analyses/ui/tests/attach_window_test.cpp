@@ -142,6 +142,7 @@ TEST(AttachWindow, FailedSaveKeepsTheOldFileTheWindowAndTheText) {
     ASSERT_EQ(s.sink.messages.size(), 1u);
     EXPECT_TRUE(s.sink.texts()[0].startsWith("An error (")) << s.sink.texts()[0].toStdString();
     EXPECT_TRUE(s.sink.texts()[0].endsWith(") has occurred while saving.")) << s.sink.texts()[0].toStdString();
+    EXPECT_TRUE(s.sink.texts()[0].contains(w->textFile() + ": ")) << "which file: " << s.sink.texts()[0].toStdString();
     EXPECT_EQ(testsupport::readFile(file), old);
     ASSERT_EQ(s.window(), w);
     EXPECT_TRUE(w->isVisible());
