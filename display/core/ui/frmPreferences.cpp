@@ -160,6 +160,8 @@ void frmPreferences::buildWindow() {
     cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     lblFontTest = new QLabel(QStringLiteral("The Quick Brown Fox Jumped Over The Lazy Dogs"), fraGeneral);
     lblFontTest->setObjectName(QStringLiteral("lblFontTest"));
+    // On one line the sample would make the dialog wider than a 640 x 480 screen.
+    lblFontTest->setWordWrap(true);
     lblFontName = new QLabel(QStringLiteral("&Font name"), fraGeneral);
     lblFontName->setObjectName(QStringLiteral("lblFontName"));
     lblFontName->setBuddy(cmbFontName);

@@ -136,6 +136,25 @@ TEST_F(PreferencesTest, CaptionsAndHints) {
     EXPECT_EQ(d->objectName(), "frmPreferences");
 }
 
+TEST_F(PreferencesTest, FitsAScreenOf640By480WithEveryTextWhole) {
+    frmPreferences *d = open();
+    QCoreApplication::processEvents();
+    // Room for the window manager's frame and title bar on a 640 x 480 screen.
+    EXPECT_LE(d->width(), 624);
+    EXPECT_LE(d->height(), 440);
+    EXPECT_LE(d->minimumSizeHint().width(), 624);
+    // Every caption gets the room it asks for, the wrapped sample line its whole height.
+    for (QLabel *l : d->findChildren<QLabel *>()) {
+        const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->minimumSizeHint().height();
+        EXPECT_GE(l->height(), needed) << l->objectName().toStdString();
+        if (!l->wordWrap())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        EXPECT_TRUE(d->rect().contains(QRect(l->mapTo(d, QPoint(0, 0)), l->size()))) << l->objectName().toStdString();
+    }
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        EXPECT_TRUE(d->rect().contains(QRect(b->mapTo(d, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+}
+
 TEST_F(PreferencesTest, SaveChangesOnlyTheChosenFields) {
     const QByteArray before = readFile(startup::prefsPath());
     frmPreferences *d = open();
