@@ -699,7 +699,7 @@ void frmViewCalls::mnuPicture_Click() {
         a->openPictureAttachment(m_congress, m_isHouse, 1, 0);
 }
 
-void frmViewCalls::mnuEditBookmarks_Click() { Form<frmBookmark>()->show(); }
+void frmViewCalls::mnuEditBookmarks_Click() { dialogs::ShowInFront(Form<frmBookmark>()); }
 
 void frmViewCalls::btnBookmark_Click() {
     if (gSelCount == 0) {

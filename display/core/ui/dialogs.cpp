@@ -93,6 +93,12 @@ void CentreOnScreen(QWidget *w) {
             area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
 
+void ShowInFront(QWidget *w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 void FitToScreen(QWidget *w) {
     const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen)

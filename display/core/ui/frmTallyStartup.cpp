@@ -253,20 +253,11 @@ void frmTallyStartup::closeEvent(QCloseEvent *e) {
 
 void frmTallyStartup::imgFlag_DblClick() { mnuSearch_Click(); }
 
-namespace {
-// Shows a modeless window, loading it if needed, in front of the others.
-void showInFront(QWidget *w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-} // namespace
+void frmTallyStartup::mnuSearch_Click() { dialogs::ShowInFront(Form<frmSelectSearch>()); }
 
-void frmTallyStartup::mnuSearch_Click() { showInFront(Form<frmSelectSearch>()); }
+void frmTallyStartup::mnuEditPrefs_Click() { dialogs::ShowInFront(Form<frmPreferences>()); }
 
-void frmTallyStartup::mnuEditPrefs_Click() { showInFront(Form<frmPreferences>()); }
-
-void frmTallyStartup::mnuEditBookmarks_Click() { showInFront(Form<frmBookmark>()); }
+void frmTallyStartup::mnuEditBookmarks_Click() { dialogs::ShowInFront(Form<frmBookmark>()); }
 
 void frmTallyStartup::mnuUpdate_Click() {
     // The updater lies beside the executable; it is started directly, never through a shell.

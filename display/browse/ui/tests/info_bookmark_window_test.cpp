@@ -298,6 +298,23 @@ TEST(BookmarkEditor, RoundTripOfOneHundredFiftyBookmarks) {
     EXPECT_EQ(testsupport::readFile(file), before);
 }
 
+TEST(BookmarkEditor, EditBookmarksOfTheListWindowBringsTheOpenEditorToTheFront) {
+    windowtest::Session session;
+    frmViewCalls *v = Form<frmViewCalls>();
+    v->show();
+    v->mnuEditBookmarks_Click();
+    frmBookmark *e = Form<frmBookmark>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == e; }, 2000));
+    // The user goes back to the list; the editor, still open, is now behind it.
+    v->raise();
+    v->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == v; }, 2000));
+    // Edit Bookmarks again: the same editor, in front and active, not left hidden behind the list.
+    v->mnuEditBookmarks_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == e; }, 2000));
+    EXPECT_EQ(Form<frmBookmark>(), e);
+}
+
 TEST(BookmarkEditor, AnyLetterButLowerCaseHIsListedAsSenate) {
     BookmarkRec b;
     b.congress = 103;
