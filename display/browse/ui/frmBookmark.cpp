@@ -8,12 +8,17 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, bool enabled, const QString &tip = QString()) {
@@ -114,7 +119,7 @@ void frmBookmark::btnLoad_Click() {
     }
     m_table = list.records;
     refillList(-1);
-    fraBookmark->setTitle(name);
+    setFileName(name);
     if (!list.endMarked)
         ShowMessage(QString::fromLatin1(messages::kProgramTitle),
                     QStringLiteral("The bookmark file \"%1\" has no last-bookmark mark: %2.")
@@ -173,7 +178,36 @@ void frmBookmark::btnSave_Click() {
         ShowError(ErrorWhile(error, QStringLiteral("saving bookmarks")));
         return;
     }
-    fraBookmark->setTitle(name);
+    setFileName(name);
+}
+
+void frmBookmark::setFileName(const QString &name) {
+    m_fileName = name;
+    fraBookmark->setToolTip(name);
+    showFileName();
+}
+
+void frmBookmark::showFileName() {
+    if (m_fileName.isEmpty())
+        return;
+    // A frame's caption sets its least width, and the window widens to show it whole. A name too
+    // long for the screen would take the window's right edge and its buttons off it: such a name
+    // is shortened in its middle to the widest the window can grow where it stands, its margins
+    // and the caption's left aside.
+    layout()->activate();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const bool shown = isVisible();
+    const int frameExtra = shown ? frameGeometry().width() - width() : 16;
+    const int left = shown ? frameGeometry().left() : area.left();
+    const int widest = area.x() + area.width() - left - frameExtra;
+    const int room = std::max(40, widest - (width() - fraBookmark->width()) - 32);
+    fraBookmark->setTitle(fraBookmark->fontMetrics().elidedText(m_fileName, Qt::ElideMiddle, room));
+}
+
+void frmBookmark::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    showFileName();
 }
 
 void frmBookmark::btnHelp_Click() { ShowHelp(this, 2120); }

@@ -35,6 +35,9 @@ public:
     const std::vector<BookmarkRec> &bookmarks() const { return m_table; }
     // "H# 103," + tab + "Roll call 45" ("S# " for any letter but "h").
     static QString BookmarkLine(const BookmarkRec &b);
+    // The full name of the file last loaded or saved (empty before): the frame's caption, which
+    // shortens in its middle a name too long for the screen, and the frame's tip.
+    const QString &fileName() const { return m_fileName; }
 
 public slots:
     void btnLoad_Click();
@@ -47,7 +50,13 @@ public slots:
     void btnHelp_Click();
     void btnDone_Click();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refillList(int select);
+    void setFileName(const QString &name);
+    void showFileName();
     std::vector<BookmarkRec> m_table;
+    QString m_fileName;
 };

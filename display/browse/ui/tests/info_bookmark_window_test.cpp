@@ -298,6 +298,47 @@ TEST(BookmarkEditor, RoundTripOfOneHundredFiftyBookmarks) {
     EXPECT_EQ(testsupport::readFile(file), before);
 }
 
+TEST(BookmarkEditor, ALongFileNameKeepsTheEditorAndItsButtonsOnTheScreen) {
+    windowtest::Session session;
+    const QString folder = session.data->path("user/bookmarks of my research project on the votes of the Houses "
+                                              "of 1993 to 1996, kept apart from those of the Senates");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/tax and trade votes of the 103rd and 104th Houses, second try.bmk";
+    QString error;
+    ASSERT_TRUE(bookmarks::writeList(file, numbered(3), &error)) << error.toStdString();
+
+    frmBookmark *e = Form<frmBookmark>();
+    e->show();
+    const QRect screen = e->screen()->availableGeometry();
+    // The name alone is wider than the screen.
+    ASSERT_GT(e->fraBookmark->fontMetrics().horizontalAdvance(file), screen.width());
+    session.answer = file;
+    e->btnLoad_Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e->lstBookmark->count(), 3);
+    // The window stays on the screen, and with it Load, Save and Done ...
+    const auto expectOnScreen = [&] {
+        EXPECT_TRUE(screen.contains(e->frameGeometry())) << e->frameGeometry().width();
+        for (QPushButton *b : {e->btnLoad, e->btnSave, e->btnDone})
+            EXPECT_TRUE(e->rect().contains(QRect(b->mapTo(e, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    };
+    expectOnScreen();
+    // ... and the caption shows the start and the end of the name, the whole of it in the tip.
+    const QString caption = e->fraBookmark->title();
+    EXPECT_LT(caption.size(), file.size());
+    EXPECT_TRUE(caption.startsWith(file.left(8))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith("second try.bmk")) << caption.toStdString();
+    EXPECT_EQ(e->fraBookmark->toolTip(), file);
+    EXPECT_EQ(e->fileName(), file);
+
+    // Saving under that name names it the same way.
+    e->btnSave_Click();
+    QCoreApplication::processEvents();
+    expectOnScreen();
+    EXPECT_EQ(e->fraBookmark->title(), caption);
+    EXPECT_EQ(e->fileName(), file);
+}
+
 TEST(BookmarkEditor, EditBookmarksOfTheListWindowBringsTheOpenEditorToTheFront) {
     windowtest::Session session;
     frmViewCalls *v = Form<frmViewCalls>();
