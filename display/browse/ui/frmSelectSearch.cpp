@@ -173,13 +173,36 @@ void frmSelectSearch::enableLists(bool house, bool senate) {
     lstSenate->setEnabled(senate);
 }
 
-void frmSelectSearch::optNone_Click() { enableLists(true, true); }
-void frmSelectSearch::optClausen_Click() { enableLists(true, true); }
-void frmSelectSearch::optPeltzman_Click() { enableLists(true, true); }
-void frmSelectSearch::optKeyword_Click() { enableLists(true, true); }
+// A chamber chosen while the bookmark way was on left the other chamber's list in view. Start
+// takes the Congresses from the chosen chamber's list, so a way that needs Congresses shows that
+// list: the user picks from the list the search reads.
+void frmSelectSearch::showChamberList() {
+    if (m_isHouse && fraHouse->isHidden())
+        FillHouseList();
+    else if (!m_isHouse && fraSenate->isHidden())
+        FillSenateList();
+}
+
+void frmSelectSearch::optNone_Click() {
+    showChamberList();
+    enableLists(true, true);
+}
+void frmSelectSearch::optClausen_Click() {
+    showChamberList();
+    enableLists(true, true);
+}
+void frmSelectSearch::optPeltzman_Click() {
+    showChamberList();
+    enableLists(true, true);
+}
+void frmSelectSearch::optKeyword_Click() {
+    showChamberList();
+    enableLists(true, true);
+}
 void frmSelectSearch::optBookmark_Click() { enableLists(false, false); }
 
 void frmSelectSearch::optIssue_Click() {
+    showChamberList();
     // Only the current chamber's list; the other keeps its state.
     if (m_isHouse)
         lstHouse->setEnabled(true);

@@ -71,6 +71,7 @@ private:
     void FillHouseList();
     void FillSenateList();
     void enableLists(bool house, bool senate);
+    void showChamberList();
 
     // The three steps of Start. The way chosen by the options (and the subject-scheme flags);
     // then its dialog: the subjects of a code scheme, or the keywords (false when the code file

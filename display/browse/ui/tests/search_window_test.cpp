@@ -89,6 +89,51 @@ TEST(SearchWindow, OpensOnTheDefaultChamberWithTheCongressLines) {
     EXPECT_FALSE(s->lstSenate->isEnabledTo(s->fraSenate));
 }
 
+TEST(SearchWindow, LeavingTheBookmarkWayShowsTheListOfTheChamberTheSearchReads) {
+    windowtest::Session session;
+    frmSelectSearch *s = Form<frmSelectSearch>();
+    s->show();
+    // The House list shows with its 103rd chosen; the user turns to bookmarks, clicks Senate, then
+    // turns back to a chronological search.
+    selectLines(s->lstHouse, {1});
+    s->optBookmark->setChecked(true);
+    s->optBookmark_Click();
+    s->optSenate->setChecked(true);
+    s->optSenate_Click();
+    EXPECT_TRUE(s->fraHouse->isVisibleTo(s)); // the bookmark way leaves the lists as they are
+    s->optNone->setChecked(true);
+    s->optNone_Click();
+    // The list in view is the Senate's, the one Start reads, and nothing of it is chosen yet.
+    EXPECT_TRUE(s->fraSenate->isVisibleTo(s));
+    EXPECT_FALSE(s->fraHouse->isVisibleTo(s));
+    EXPECT_EQ(s->lblCongress->text(), QString("Number of Senates:"));
+    EXPECT_TRUE(s->lstSenate->isEnabled());
+    EXPECT_TRUE(s->lstSenate->selectedItems().isEmpty());
+    // Start asks for a Senate rather than searching the House the user can no longer see.
+    s->btnStart_Click();
+    EXPECT_EQ(session.sink.texts(), QStringList{"You must enter or select a Senate number."});
+    EXPECT_FALSE(FormLoaded<frmViewCalls>());
+    // The Senate chosen in view is the one searched.
+    selectLines(s->lstSenate, {1});
+    s->btnStart_Click();
+    ASSERT_TRUE(FormLoaded<frmViewCalls>());
+    EXPECT_FALSE(gIsHouse);
+    EXPECT_EQ(gRollCallTable[1].congress, 103);
+
+    // The same for the issue way, back to the House: only the House list shows and is on.
+    s->optBookmark->setChecked(true);
+    s->optBookmark_Click();
+    s->optHouse->setChecked(true);
+    s->optHouse_Click();
+    EXPECT_TRUE(s->fraSenate->isVisibleTo(s));
+    s->optIssue->setChecked(true);
+    s->optIssue_Click();
+    EXPECT_TRUE(s->fraHouse->isVisibleTo(s));
+    EXPECT_FALSE(s->fraSenate->isVisibleTo(s));
+    EXPECT_TRUE(s->lstHouse->isEnabled());
+    EXPECT_FALSE(s->lstSenate->isEnabledTo(s->fraSenate));
+}
+
 TEST(SearchWindow, ChamberWithoutCongressesDisablesStart) {
     windowtest::Session session;
     gSenateCount = 0;
