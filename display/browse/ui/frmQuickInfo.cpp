@@ -2,6 +2,7 @@
 
 #include "browse/descriptions.h"
 #include "core/ui/dialogs.h"
+#include "core/ui/help.h"
 #include "dataerror.h"
 #include "globals.h"
 #include "messages.h"
@@ -19,6 +20,7 @@ frmQuickInfo::frmQuickInfo(QWidget *parent) : QDialog(parent) {
     btnOK = dialogs::MakeButton(this, "btnOK", QStringLiteral("Done"), QString(), true);
     btnOK->setGeometry(Twips(3960), Twips(3660), Twips(1000), Twips(372));
     connect(btnOK, &QPushButton::clicked, this, &frmQuickInfo::btnOK_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &frmQuickInfo::btnHelp_Click);
     setFixedSize(Twips(5295), Twips(4425));
 }
 
@@ -37,6 +39,9 @@ bool frmQuickInfo::ShowRow(int row) {
     raise();
     return true;
 }
+
+// The topic of the information windows, as the full information window's Help opens.
+void frmQuickInfo::btnHelp_Click() { ShowHelp(this, 2110); }
 
 void frmQuickInfo::btnOK_Click() {
     hide();

@@ -23,4 +23,5 @@ public:
 
 public slots:
     void btnOK_Click();
+    void btnHelp_Click();
 };

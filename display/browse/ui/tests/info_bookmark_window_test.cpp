@@ -207,6 +207,12 @@ TEST(QuickInfo, RightClickShowsTheCurrentLineAtTheTopRight) {
     const QRect area = q->screen()->availableGeometry();
     EXPECT_EQ(q->frameGeometry().right(), area.right());
     EXPECT_EQ(q->frameGeometry().top(), area.top());
+    // Help opens the help file like every other Help button; the test set has none, which it says.
+    ASSERT_TRUE(session.sink.texts().isEmpty());
+    q->btnHelp->click();
+    ASSERT_EQ(session.sink.texts().size(), 1);
+    EXPECT_TRUE(session.sink.texts()[0].startsWith("The help file \"tallyscope html help.chm\" was not found"))
+        << session.sink.texts()[0].toStdString();
     q->btnOK_Click();
     QApplication::processEvents();
     EXPECT_FALSE(FormLoaded<frmQuickInfo>());
