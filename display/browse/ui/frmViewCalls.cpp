@@ -710,10 +710,12 @@ void frmViewCalls::btnBookmark_Click() {
         ShowError(ErrorWhile(QStringLiteral("the folder \"%1\" cannot be created").arg(gUserDir), QStringLiteral("saving")));
         return;
     }
-    const QString name = dialogs::AskFileName(
-        this, dialogs::SaveRequest(QStringLiteral("Save Bookmarks"),
-                                   {QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")},
-                                   QStringLiteral("bmk"), gUserDir));
+    dialogs::FileRequest request =
+        dialogs::SaveRequest(QStringLiteral("Save Bookmarks"),
+                             {QStringLiteral("All Files (*.*)"), QStringLiteral("Bookmark Files (*.bmk)")},
+                             QStringLiteral("bmk"), gUserDir);
+    request.confirmReplace = false; // the queue is added after the bookmarks of a file that exists
+    const QString name = dialogs::AskFileName(this, request);
     if (name.isEmpty())
         return;
     QString error;

@@ -57,6 +57,8 @@ QString AskFileName(QWidget *owner, const FileRequest &r) {
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setNameFilters(r.filters);
+    if (r.save && !r.confirmReplace)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (r.selectedFilter >= 0 && r.selectedFilter < r.filters.size())
         dlg.selectNameFilter(r.filters[r.selectedFilter]);
     dlg.setDefaultSuffix(r.defaultSuffix);

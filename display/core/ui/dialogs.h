@@ -27,6 +27,9 @@ struct FileRequest {
     int selectedFilter = 1; // index into filters
     QString defaultSuffix;  // "bmk"
     QString directory;      // initial directory ("" = the dialog's own choice)
+    // Whether the save dialog asks before a file that exists is replaced; off where the file
+    // chosen is added to (bookmarks), so the user is not told it will be replaced.
+    bool confirmReplace = true;
 };
 
 // A request of the save (open) dialog with filters[1], the window's own kind of file, chosen.

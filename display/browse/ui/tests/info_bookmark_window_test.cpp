@@ -288,6 +288,7 @@ TEST(BookmarkEditor, RoundTripOfOneHundredFiftyBookmarks) {
 
     e->btnSave_Click();
     EXPECT_EQ(session.requests.back().title, QString("Save Bookmark File"));
+    EXPECT_TRUE(session.requests.back().confirmReplace); // the editor writes the file anew
     // The file keeps its 150 slots; the list ends at its new flagged 149th record.
     EXPECT_EQ(testsupport::readFile(file).size(), 150 * 87);
     e->btnClear_Click();
@@ -390,6 +391,9 @@ TEST(Bookmarks, QueueSavedFromTheListAndLoadedAsASearch) {
     session.answer = file;
     v->btnBookmark_Click();
     ASSERT_TRUE(QFile::exists(file)) << session.sink.texts().join("|").toStdString();
+    // The queue is added to a file that exists: the dialog must not say the file will be replaced.
+    EXPECT_EQ(session.requests.back().title, QString("Save Bookmarks"));
+    EXPECT_FALSE(session.requests.back().confirmReplace);
     EXPECT_EQ(testsupport::readFile(file).size(), 3 * 87);
 
     // Loaded through the bookmark way: a new list of the three, in queue order.

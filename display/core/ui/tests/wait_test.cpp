@@ -14,10 +14,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
@@ -227,5 +229,31 @@ TEST(WindowPlacement, CornersOfTheAvailableArea) {
                                                             : frame.bottomRight();
         EXPECT_EQ(corner, c.corner) << c.name;
         EXPECT_EQ(w.size(), QSize(300, 200)) << c.name << ": placed, not resized";
+    }
+}
+
+TEST(FileDialogs, TheSaveDialogAsksBeforeReplacingAFileUnlessTheFileIsAddedTo) {
+    QTemporaryDir dir;
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "replacing" : "adding");
+        dialogs::FileRequest r = dialogs::SaveRequest(
+            "Save Bookmarks", {"All Files (*.*)", "Bookmark Files (*.bmk)"}, "bmk", dir.path());
+        r.confirmReplace = confirm;
+        bool seen = false;
+        bool asks = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible()) {
+                    seen = true;
+                    asks = !d->testOption(QFileDialog::DontConfirmOverwrite);
+                    d->reject();
+                }
+        });
+        poll.start(5);
+        EXPECT_EQ(dialogs::AskFileName(nullptr, r), QString()); // cancelled
+        poll.stop();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(asks, confirm);
     }
 }
