@@ -434,6 +434,25 @@ TEST(CityInsets, AMissingOutlineFileIsNamed) {
     EXPECT_EQ(Form<frmCities>()->raster().pixelAt(-882 + 496, -250 + 650), long(usmap::kInsetDrawing));
 }
 
+TEST(CityInsets, AfterTheirMessageTheInsetsStayInFront) {
+    // The box opens over the map, which gets the focus back when it closes; the insets the user
+    // asked for must not stay hidden behind the map.
+    ExtrasSession s;
+    patchHouses(102, 3, 12);
+    QFile::remove(dataset::congressFile(102, true, QStringLiteral(".cit")));
+    s.queue(102, {1});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_EQ(activeWindowAfterSettling(), w);
+    FocusReturningSink boxes(w);
+    w->mnuCities_Click();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains("102.cit")) << boxes.messages[0].text.toStdString();
+    ASSERT_TRUE(FormLoaded<frmCities>());
+    EXPECT_EQ(activeWindowAfterSettling(), Form<frmCities>());
+}
+
 // ---- Import of quantitative data ----
 
 TEST(ImportWindow, LoadsFromTheListWindowWithItsStartValues) {
