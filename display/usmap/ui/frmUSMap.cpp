@@ -202,6 +202,8 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     lblToolTip->setObjectName(QStringLiteral("lblToolTip"));
     lblToolTip->setTextFormat(Qt::PlainText);
     picToolTip->resize(Twips(1500), lblToolTip->sizeHint().height() + 2);
+    // Kept on the map at its edges, the tip may lie under the pointer: the moves still go to the map.
+    picToolTip->setAttribute(Qt::WA_TransparentForMouseEvents);
     picToolTip->hide();
 
     buildMenus();
