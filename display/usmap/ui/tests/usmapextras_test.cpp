@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -720,6 +721,37 @@ TEST(ColourKey, VoteLegendsOfEachChamberAndTheCrossTabLegend) {
         EXPECT_TRUE(w->pnlCTKey->isHidden());
         EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
     }
+}
+
+TEST(ColourKey, LongBreaksAreShownWholeWithTheirClassNumbers) {
+    ExtrasSession s;
+    QTemporaryDir dir;
+    s.queue(102, {5});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    frmImport *imp = openImport(s);
+    ASSERT_NE(imp, nullptr);
+    // From 0 to 969.5 in 8 intervals: breaks 121.1875, 242.375, ... 848.3125.
+    ASSERT_TRUE(imp->readFile(writeImport(dir.filePath("p.hqd"), "People", {"p"}, {{1, 1, 0}, {1, 2, 969.5}})));
+    imp->Toolbar_ButtonClick(QStringLiteral("Start"));
+    w->mnuKey_Click();
+    ASSERT_TRUE(FormLoaded<frmColorKey>());
+    frmColorKey *key = Form<frmColorKey>();
+    EXPECT_EQ(key->lblNum[1]->text(), QStringLiteral("2 (121.1875)"));
+    EXPECT_EQ(key->lblNum[7]->text(), QStringLiteral("8 (848.3125)"));
+    const QRect panel(QPoint(0, 0), key->pnlKey->size());
+    for (size_t k = 0; k < 8; ++k) {
+        const QLabel *l = key->lblNum[k];
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_GE(l->width(), needed) << l->text().toStdString();
+        EXPECT_TRUE(panel.contains(l->geometry())) << k;
+        if (k % 4 != 3) // its right neighbour in the row
+            EXPECT_LT(l->geometry().right(), key->lblNum[k + 1]->geometry().left()) << k;
+        // Each caption stays under its own swatch.
+        EXPECT_EQ(l->geometry().center().x(), key->pnlColor[k]->geometry().center().x()) << k;
+    }
+    EXPECT_TRUE(key->fraColorKey->geometry().contains(key->pnlKey->geometry().translated(key->fraColorKey->pos())));
+    EXPECT_LE(key->fraColorKey->geometry().right(), key->width());
 }
 
 TEST(ColourKey, KeyWindowShowsTheClassesStartedLast) {
