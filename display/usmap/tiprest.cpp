@@ -1,6 +1,14 @@
 #include "tiprest.h"
 
+#include <algorithm>
+
 namespace usmap {
+
+QPoint tipPosition(const QRect &area, QPoint wanted, QSize box) {
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - box.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - box.height()));
+    return {x, y};
+}
 
 TipRest::Move TipRest::mouseMove(float x, float y) {
     m_x = x;

@@ -12,8 +12,19 @@
 // A moving pointer never gets a tip. One that stays still for a whole tick gets it at that tick;
 // a move while the timer runs hides the tip, the first move after a rest leaves it (and starts
 // the timer again).
+//
+// tipPosition keeps the tip's box on the map: a box placed below a pointer near the map's right
+// or bottom edge would be clipped there and its text cut off.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace usmap {
+
+// `wanted` (below the pointer), moved left and up only as far as the whole box of `box` then
+// lies inside `area`; never to the left of or above the area.
+QPoint tipPosition(const QRect &area, QPoint wanted, QSize box);
 
 class TipRest {
 public:

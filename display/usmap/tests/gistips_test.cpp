@@ -205,3 +205,25 @@ TEST(GisTipRest, AMoveWhileTheTimerRunsHidesTheTipTheFirstMoveAfterARestDoesNot)
     EXPECT_EQ(rest.tick(), TipRest::Tick::Running);
     EXPECT_EQ(rest.tick(), TipRest::Tick::Rested);
 }
+
+TEST(GisTipRest, TheTipsBoxStaysWholeOnTheMap) {
+    // The map control at (10, 40), 300 x 200 pixels: right() 309, bottom() 239.
+    const QRect map(10, 40, 300, 200);
+    struct Case {
+        const char *what;
+        QPoint wanted;
+        QSize box;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"inside: where it was wanted", {50, 60}, {100, 20}, {50, 60}},
+        {"touching the right edge: unchanged", {210, 60}, {100, 20}, {210, 60}},
+        {"past the right edge: moved left", {290, 60}, {100, 20}, {210, 60}},
+        {"past the bottom edge: moved up", {50, 230}, {100, 20}, {50, 220}},
+        {"past both: moved left and up", {305, 239}, {100, 20}, {210, 220}},
+        {"wider than the map: at its left edge", {200, 60}, {400, 20}, {10, 60}},
+        {"left of and above the map: onto it", {0, 0}, {100, 20}, {10, 40}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(tipPosition(map, c.wanted, c.box), c.expected) << c.what;
+}

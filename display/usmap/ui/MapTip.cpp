@@ -93,8 +93,9 @@ void MapTip::ShowTip(const QString &text) {
     m_label->setText(text);
     m_label->adjustSize();
     m_label->move(Twips(50), 0);
-    m_picture->move(m_map->x() + qRound(m_rest.x()), m_map->y() + qRound(m_rest.y()) + Twips(290));
     m_picture->resize(m_label->width() + Twips(100), m_picture->height());
+    const QPoint below(m_map->x() + qRound(m_rest.x()), m_map->y() + qRound(m_rest.y()) + Twips(290));
+    m_picture->move(usmap::tipPosition(m_map->geometry(), below, m_picture->size()));
     m_picture->raise();
     m_picture->show();
 }

@@ -10,7 +10,10 @@
 #include "core/ui/help.h"
 #include "core/ui/windowregistry.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,34 +38,26 @@ frmColorKey::frmColorKey(QWidget *parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quantitative Variable Color Key"));
     fraColorKey = new QGroupBox(QStringLiteral("Color Key"), this);
     fraColorKey->setObjectName(QStringLiteral("fraColorKey"));
-    place(fraColorKey, 120, 60, 4440, 2580);
     pnlKey = new QFrame(fraColorKey);
     pnlKey->setObjectName(QStringLiteral("pnlKey"));
     pnlKey->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    place(pnlKey, 120, 300, 4200, 1860);
     for (int i = 0; i < 8; ++i) {
-        const int column = i % 4, row = i / 4;
         QFrame *swatch = new QFrame(pnlKey);
         swatch->setObjectName(QStringLiteral("pnlColor%1").arg(i));
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
         swatch->setAutoFillBackground(true);
-        place(swatch, 330 + column * 1000, 120 + row * 900, 420, 420);
         pnlColor[static_cast<size_t>(i)] = swatch;
         QLabel *number = new QLabel(pnlKey);
         number->setObjectName(QStringLiteral("lblNum%1").arg(i));
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        place(number, 45 + column * 1000, 570 + row * 900, 990, 270);
         lblNum[static_cast<size_t>(i)] = number;
     }
     hscColor = new QScrollBar(Qt::Horizontal, fraColorKey);
     hscColor->setObjectName(QStringLiteral("hscColor"));
     hscColor->setPageStep(1);
-    place(hscColor, 120, 2220, 4200, 255);
     btnDone = dialogs::MakeButton(this, "btnDone", QStringLiteral("Done"), QString(), true);
-    place(btnDone, 1080, 2760, 1200, 390);
     btnHelp = dialogs::MakeButton(this, "btnHelp", QStringLiteral("Help"));
-    place(btnHelp, 2400, 2760, 1200, 390);
-    setFixedSize(Twips(4680), Twips(3300));
+    layoutCells(kCellPitch);
 
     connect(hscColor, &QScrollBar::valueChanged, this, &frmColorKey::hscColor_Change);
     connect(btnDone, &QPushButton::clicked, this, &frmColorKey::btnDone_Click);
@@ -70,13 +65,40 @@ frmColorKey::frmColorKey(QWidget *parent) : QWidget(parent, Qt::Window) {
 }
 
 void frmColorKey::Form_Load() {
-    dialogs::CentreOnScreen(this);
     const QSignalBlocker quiet(hscColor);
     hscColor->setMinimum(1);
     // The classes of the set last started, whatever the import window's box says now.
     hscColor->setMaximum(usmap::keyScrollMaximum());
     hscColor->setValue(1);
+    // Cells wide enough for the longest caption of every class the scroll bar reaches, so no
+    // class number or break is cut off ("2 (121.0625)" is wider than the usual cell).
+    const QFontMetrics fm(lblNum[0]->font());
+    int widest = 0;
+    for (int first = 1; first <= hscColor->maximum(); first += usmap::kKeyCells)
+        for (const usmap::KeyCell &c : usmap::keyCells(first))
+            if (!c.blank)
+                widest = std::max(widest, fm.horizontalAdvance(c.caption));
+    layoutCells(std::max(kCellPitch, (widest + 6) * 15 + kLabelGap));
+    dialogs::CentreOnScreen(this);
     fillCells(1);
+}
+
+void frmColorKey::layoutCells(int pitch) {
+    // In twips; a pitch of 1000 is the window's usual layout. Each cell is centred on its
+    // swatch, the caption as wide as the cell less a small gap.
+    const int panelWidth = 4 * pitch + 200;
+    const int width = panelWidth + 480;
+    for (int i = 0; i < 8; ++i) {
+        const int centre = 40 + (i % 4) * pitch + pitch / 2, row = i / 4;
+        place(pnlColor[static_cast<size_t>(i)], centre - 210, 120 + row * 900, 420, 420);
+        place(lblNum[static_cast<size_t>(i)], centre - (pitch - kLabelGap) / 2, 570 + row * 900, pitch - kLabelGap, 270);
+    }
+    place(fraColorKey, 120, 60, panelWidth + 240, 2580);
+    place(pnlKey, 120, 300, panelWidth, 1860);
+    place(hscColor, 120, 2220, panelWidth, 255);
+    place(btnDone, width / 2 - 1260, 2760, 1200, 390);
+    place(btnHelp, width / 2 + 60, 2760, 1200, 390);
+    setFixedSize(Twips(width), Twips(3300));
 }
 
 void frmColorKey::fillCells(int first) {

@@ -37,5 +37,8 @@ public slots:
     void btnHelp_Click();
 
 private:
+    static constexpr int kCellPitch = 1000; // twips from one cell to the next
+    static constexpr int kLabelGap = 10;    // twips between neighbouring captions
+    void layoutCells(int pitch);
     void fillCells(int first);
 };

@@ -202,6 +202,8 @@ frmUSMap::frmUSMap(QWidget *parent) : QMainWindow(parent) {
     lblToolTip->setObjectName(QStringLiteral("lblToolTip"));
     lblToolTip->setTextFormat(Qt::PlainText);
     picToolTip->resize(Twips(1500), lblToolTip->sizeHint().height() + 2);
+    // Kept on the map at its edges, the tip may lie under the pointer: the moves still go to the map.
+    picToolTip->setAttribute(Qt::WA_TransparentForMouseEvents);
     picToolTip->hide();
 
     buildMenus();
@@ -586,6 +588,8 @@ void frmUSMap::LoadRollCallVotes() {
         m_files = std::move(files);
         for (const QString &w : warnings)
             ShowMessage(QString::fromLatin1(messages::kProgramTitle), w);
+        if (!warnings.isEmpty())
+            mBoxShown = true;
     }
     const dataset::StateTable states;
     m_states.clear();
@@ -597,6 +601,18 @@ void frmUSMap::LoadRollCallVotes() {
     m_shownIsHouse = gIsHouse;
     if (!gImportActive)
         mLoading = false;
+}
+
+void frmUSMap::comeBackOnTop() {
+    // A message box belongs to the window that was active when it opened (the ideological map or
+    // the list, while the map loads), and closing it gives that window the focus back: the map
+    // the user asked for would stay hidden behind it. Called once the drawing and its wait window
+    // are done, so nothing takes the focus after it.
+    mBoxShown = false;
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 void frmUSMap::SetupMapScale() {
@@ -617,8 +633,10 @@ void frmUSMap::DrawMap() {
                                                                  idmap::ColourScheme::fromPrefs(gPrefs), wait);
         mCrossTabDescription = marks.description;
         usmap::publishImportRows(r);
-        if (!marks.message.isEmpty())
+        if (!marks.message.isEmpty()) {
             ShowError(marks.message);
+            mBoxShown = true;
+        }
     } else {
         m_fill = usmap::RedrawMap(m_raster, m_regions, m_files, m_votes, selection, wait);
         usmap::publishFillPoints(m_fill.fillPoints);
@@ -690,6 +708,8 @@ void frmUSMap::afterDrawing() {
     // The find window lists the drawing of the map it searches.
     if (!gFindOnIdMap && FormLoaded<frmFind>())
         Form<frmFind>()->rebuildList();
+    if (mBoxShown)
+        comeBackOnTop();
 }
 
 void frmUSMap::closeEvent(QCloseEvent *event) {

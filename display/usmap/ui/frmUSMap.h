@@ -220,6 +220,7 @@ private:
     void moveTo(int position, bool refreshOthers);
     void reopenAt(int position, bool refreshOthers);
     void afterDrawing();
+    void comeBackOnTop();
     void syncZoomControls();
     void showInquiryTip(double x, double y, const QString &text);
     // Runs a drawing step; reports its failure (wait window hidden) and returns false.
@@ -233,6 +234,7 @@ private:
 
     bool mGISMode = false;
     bool mLoading = false;
+    bool mBoxShown = false; // a message box opened while drawing; the map comes back on top after it
     bool mDrawing = false;
     bool mResizePending = false;
     bool mReloading = false;

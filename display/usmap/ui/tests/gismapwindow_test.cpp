@@ -460,6 +460,28 @@ TEST(GisMapWindow, TipsOfTheAreaUnderTheRestingPointer) {
     }
 }
 
+TEST(GisMapWindow, ATipNearTheMapsRightEdgeStaysWholeOnTheMap) {
+    Session s;
+    frmUSMap *w = openGis(s, false);
+    ASSERT_NE(w, nullptr);
+    // A narrow window, as on a small screen: the squares reach the map's right edge.
+    w->resize(360, w->height());
+    settle();
+    w->mnuInquire_Click();
+    const QPoint nearEdge = pixelOf(w, {2 * gismap::kSide - 20, gismap::kSide / 2});
+    ASSERT_LT(nearEdge.x(), w->mapUS->width());
+    w->mapUS_MouseMove(0, 0, nearEdge.x(), nearEdge.y());
+    w->tmrToolTip_Timer();
+    ASSERT_TRUE(w->picToolTip->isVisible());
+    const QRect tip = w->picToolTip->geometry(), map = w->mapUS->geometry();
+    // Below the pointer the box would pass the map's edge and its text would be cut off there.
+    ASSERT_GT(map.left() + nearEdge.x() + tip.width(), map.right() + 1);
+    EXPECT_TRUE(map.contains(tip)) << tip.x() << "," << tip.y() << " " << tip.width() << "x" << tip.height();
+    EXPECT_EQ(tip.right(), map.right());
+    EXPECT_EQ(tip.y(), map.top() + nearEdge.y() + Twips(290)); // still below the pointer
+    EXPECT_EQ(w->lblToolTip->pos(), QPoint(Twips(50), 0));
+}
+
 TEST(GisMapWindow, ATipAppearsOnTheTimerWhenThePointerRests) {
     Session s;
     frmUSMap *w = openGis(s, false);

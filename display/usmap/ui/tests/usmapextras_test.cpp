@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,25 @@ TEST(CityInsets, AMissingOutlineFileIsNamed) {
     EXPECT_EQ(Form<frmCities>()->raster().pixelAt(-882 + 496, -250 + 650), long(usmap::kInsetDrawing));
 }
 
+TEST(CityInsets, AfterTheirMessageTheInsetsStayInFront) {
+    // The box opens over the map, which gets the focus back when it closes; the insets the user
+    // asked for must not stay hidden behind the map.
+    ExtrasSession s;
+    patchHouses(102, 3, 12);
+    QFile::remove(dataset::congressFile(102, true, QStringLiteral(".cit")));
+    s.queue(102, {1});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_EQ(activeWindowAfterSettling(), w);
+    FocusReturningSink boxes(w);
+    w->mnuCities_Click();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains("102.cit")) << boxes.messages[0].text.toStdString();
+    ASSERT_TRUE(FormLoaded<frmCities>());
+    EXPECT_EQ(activeWindowAfterSettling(), Form<frmCities>());
+}
+
 // ---- Import of quantitative data ----
 
 TEST(ImportWindow, LoadsFromTheListWindowWithItsStartValues) {
@@ -701,6 +721,37 @@ TEST(ColourKey, VoteLegendsOfEachChamberAndTheCrossTabLegend) {
         EXPECT_TRUE(w->pnlCTKey->isHidden());
         EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
     }
+}
+
+TEST(ColourKey, LongBreaksAreShownWholeWithTheirClassNumbers) {
+    ExtrasSession s;
+    QTemporaryDir dir;
+    s.queue(102, {5});
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    frmImport *imp = openImport(s);
+    ASSERT_NE(imp, nullptr);
+    // From 0 to 969.5 in 8 intervals: breaks 121.1875, 242.375, ... 848.3125.
+    ASSERT_TRUE(imp->readFile(writeImport(dir.filePath("p.hqd"), "People", {"p"}, {{1, 1, 0}, {1, 2, 969.5}})));
+    imp->Toolbar_ButtonClick(QStringLiteral("Start"));
+    w->mnuKey_Click();
+    ASSERT_TRUE(FormLoaded<frmColorKey>());
+    frmColorKey *key = Form<frmColorKey>();
+    EXPECT_EQ(key->lblNum[1]->text(), QStringLiteral("2 (121.1875)"));
+    EXPECT_EQ(key->lblNum[7]->text(), QStringLiteral("8 (848.3125)"));
+    const QRect panel(QPoint(0, 0), key->pnlKey->size());
+    for (size_t k = 0; k < 8; ++k) {
+        const QLabel *l = key->lblNum[k];
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_GE(l->width(), needed) << l->text().toStdString();
+        EXPECT_TRUE(panel.contains(l->geometry())) << k;
+        if (k % 4 != 3) // its right neighbour in the row
+            EXPECT_LT(l->geometry().right(), key->lblNum[k + 1]->geometry().left()) << k;
+        // Each caption stays under its own swatch.
+        EXPECT_EQ(l->geometry().center().x(), key->pnlColor[k]->geometry().center().x()) << k;
+    }
+    EXPECT_TRUE(key->fraColorKey->geometry().contains(key->pnlKey->geometry().translated(key->fraColorKey->pos())));
+    EXPECT_LE(key->fraColorKey->geometry().right(), key->width());
 }
 
 TEST(ColourKey, KeyWindowShowsTheClassesStartedLast) {

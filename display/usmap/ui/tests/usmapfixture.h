@@ -31,6 +31,7 @@
 #include "usmap/ui/frmInquire.h"
 #include "usmap/ui/frmUSMap.h"
 
+#include <QApplication>
 #include <QRect>
 
 #include <algorithm>
@@ -238,6 +239,31 @@ public:
     GeographicMapWindow geographic;
     IdeologicalMapWindow ideological;
 };
+
+// Records the messages as RecordingSink does and, like a real message box when it closes, gives
+// the focus back to the window that was active when the box opened (`owner`).
+class FocusReturningSink : public testsupport::RecordingSink {
+public:
+    explicit FocusReturningSink(QWidget *owner) : m_owner(owner) {}
+    void error(const QString &text) override {
+        RecordingSink::error(text);
+        m_owner->activateWindow();
+    }
+    void message(const QString &title, const QString &text) override {
+        RecordingSink::message(title, text);
+        m_owner->activateWindow();
+    }
+
+private:
+    QWidget *m_owner;
+};
+
+// The active window once the window system has handled what was asked of it.
+inline QWidget *activeWindowAfterSettling() {
+    for (int i = 0; i < 20; ++i)
+        settle();
+    return QApplication::activeWindow();
+}
 
 // The palette colour of a vote class as the map paints it, QRgb without alpha.
 inline QRgb paintedColour(int paletteIndex) { return usmap::qRgbOf(usmap::packedFromPalette(paletteIndex)) & 0xFFFFFF; }

@@ -578,6 +578,28 @@ TEST(WindowPlacement, TheIdeologicalMapKeepsTheBottomRightBesideTheMainGeographi
     EXPECT_TRUE(s.sink.messages.empty()) << s.sink.texts().join("|").toStdString();
 }
 
+TEST(USMapWindow, AWarningWhileLoadingLeavesTheMapInFront) {
+    // Opened from another window, the map warns of a short district file; the box gives the
+    // focus back to that window when it closes, and the map must not stay hidden behind it.
+    Session s;
+    s.queue(102, {5});
+    const QString cds = dataset::congressFile(102, true, QStringLiteral(".cds"));
+    QByteArray bytes = testsupport::readFile(cds);
+    bytes.chop(2 * usmap::kMapPointLength);
+    testsupport::writeFile(cds, bytes);
+    QWidget opener;
+    opener.setWindowTitle(QStringLiteral("opener"));
+    opener.show();
+    opener.activateWindow();
+    ASSERT_EQ(activeWindowAfterSettling(), &opener);
+    FocusReturningSink boxes(&opener);
+    frmUSMap *w = s.start();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains("102.cds")) << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(activeWindowAfterSettling(), w);
+}
+
 TEST(USMapWindow, MissingAndShortMapFilesAreReported) {
     {
         Session s;
