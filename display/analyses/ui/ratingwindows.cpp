@@ -80,15 +80,13 @@ bool printReport(QPagedPaintDevice &device, int extraWaitHeight,
             ReportPagePrinter printer(device);
             try {
                 print(printer, progress);
+            } catch (const PrintStopped &e) {
+                error = pdf.stoppedBecause(e.message());
             } catch (const DataError &e) {
                 error = e.message();
             } catch (const std::exception &e) {
                 error = QString::fromLocal8Bit(e.what());
             }
-            // Qt's PDF engine refuses the next page once a write of the file failed: a full
-            // disk shows as a printer that cannot go on, so the message names the file.
-            if (!error.isEmpty() && !pdf.target().isEmpty())
-                error = QStringLiteral("the PDF file \"%1\" could not be written: %2 (is the disk full?)").arg(pdf.target(), error);
         }
         // The report has ended the job when it returned.
         if (error.isEmpty())

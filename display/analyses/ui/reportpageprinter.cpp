@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "dataerror.h"
+#include "core/ui/printjob.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -43,7 +44,7 @@ void ReportPagePrinter::printLine(const std::vector<report::Piece> &pieces) {
     const double height = metrics.lineSpacing();
     if (m_y > 0 && m_y + height > m_device.height()) {
         if (!m_device.newPage())
-            throw DataError(QStringLiteral("the printer cannot start page %1").arg(m_pages + 1));
+            throw PrintStopped(QStringLiteral("the printer cannot start page %1").arg(m_pages + 1));
         ++m_pages;
         m_y = 0;
     }

@@ -196,6 +196,9 @@ bool frmInfo::printOn(QPrinter &printer) {
             for (const QByteArray &line : lines)
                 out.printLine(codepage::toUnicode(line));
             out.endJob();
+        } catch (const PrintStopped &e) {
+            printed = false;
+            why = pdf.stoppedBecause(e.message());
         } catch (const DataError &e) {
             printed = false;
             why = e.message();

@@ -152,7 +152,7 @@ void PagedLinePrinter::printLine(const QString &text) {
     const double height = metrics.lineSpacing();
     if (d->y > 0 && d->y + height > d->device.height()) {
         if (!d->device.newPage())
-            throw DataError(QStringLiteral("the printer cannot start page %1").arg(m_pages + 1));
+            throw PrintStopped(QStringLiteral("the printer cannot start page %1").arg(m_pages + 1));
         ++m_pages;
         d->y = 0;
     }
@@ -213,6 +213,9 @@ bool PrintRollCallOn(QPagedPaintDevice &device, int congress, int legislatorCoun
         PagedLinePrinter printer(device);
         try {
             PrintRollCall(congress, legislatorCount, printer, progress);
+        } catch (const PrintStopped &e) {
+            printed = false;
+            error = pdf.stoppedBecause(e.message());
         } catch (const std::exception &e) {
             printed = false;
             error = whatOf(e);

@@ -111,6 +111,12 @@ bool PdfPrintGuard::ready(QString *error) const {
     return false;
 }
 
+QString PdfPrintGuard::stoppedBecause(const QString &why) const {
+    if (m_target.isEmpty())
+        return why;
+    return QStringLiteral("the PDF file \"%1\" could not be written: %2 (is the disk full?)").arg(m_target, why);
+}
+
 bool PdfPrintGuard::commit(bool painterEnded, QString *error) {
     auto fail = [&](const QString &why) {
         if (error)

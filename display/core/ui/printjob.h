@@ -14,11 +14,19 @@
 //     ... draw ...
 //     if (!guard.commit(p.end(), &why)) ShowError(ErrorWhile(why, "printing"));
 
+#include "core/dataerror.h"
+
 #include <QString>
 
 class QPagedPaintDevice;
 class QPixmap;
 class QPrinter;
+
+// Thrown by the line printers when the device refuses the next page.
+class PrintStopped : public DataError {
+public:
+    using DataError::DataError;
+};
 
 class PdfPrintGuard {
 public:
@@ -35,6 +43,10 @@ public:
     bool commit(bool painterEnded, QString *error);
     // The file the user asked for ("" when the device is no PDF file).
     const QString &target() const { return m_target; }
+    // The reason a print stopped part-way (PrintStopped), naming the PDF file: Qt's PDF engine
+    // refuses the next page once a write of the file failed, so a full disk shows as a printer
+    // that cannot go on.
+    QString stoppedBecause(const QString &why) const;
 
 private:
     QPrinter *m_printer = nullptr;

@@ -71,6 +71,7 @@ TEST(PdfPrint, FullDiskKeepsTheOldFileAndAWorkingPrintReplacesIt) {
             EXPECT_EQ(s.sink.messages[0].kind, QStringLiteral("error"));
             EXPECT_TRUE(text.startsWith("An error (")) << text.toStdString();
             EXPECT_TRUE(text.contains(pdf)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("(is the disk full?)"))) << text.toStdString();
             EXPECT_TRUE(text.endsWith(QStringLiteral(") has occurred while %1.").arg(c.activity))) << text.toStdString();
         }
         EXPECT_EQ(testsupport::readFile(pdf), kOldPdf) << "the old PDF keeps its bytes";
