@@ -247,6 +247,8 @@ bool frmImport::PrintOn(QPagedPaintDevice &device) {
                 printer.printLine(line.text);
             }
             printer.endJob();
+        } catch (const PrintStopped &e) {
+            error = pdf.stoppedBecause(e.message());
         } catch (const DataError &e) {
             error = e.message();
         }

@@ -247,7 +247,26 @@ TEST(Printout, A440LegislatorHouseToPdf) {
     }
     EXPECT_EQ(Form<frmWait>()->height(), height);
 
-    // A vote file one byte short: the error box, and nothing printed.
+    // A disk that fills after the first pages: the printer refuses the next page, and the
+    // message names the PDF file, not only the page.
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ds.root() + "/full.pdf");
+        const testsupport::FileSizeLimit full(4096);
+        EXPECT_FALSE(PrintRollCallOn(printer, 103, gLegislatorCount));
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("An error (the PDF file \"" + ds.root() +
+                                                 "/full.pdf\" could not be written: the printer cannot start page "))
+        << sink.messages[0].text.toStdString();
+    EXPECT_TRUE(sink.messages[0].text.endsWith(" (is the disk full?)) has occurred while printing."))
+        << sink.messages[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ds.root() + "/full.pdf"));
+    sink.messages.clear();
+
+    // A vote file one byte short: the error box, and nothing printed; the file is not blamed on
+    // the disk.
     const QString vot = dataset::congressFile(103, true, ".vot");
     testsupport::writeFile(vot, readFile(vot).chopped(1));
     const QString broken = ds.root() + "/broken.pdf";
