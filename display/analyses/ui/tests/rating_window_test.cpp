@@ -395,21 +395,6 @@ TEST(RatingResults, AManyPagePrintoutOnAFullDiskNamesTheFile) {
         w->btnOK_Click();
     frmResults *r = Form<frmResults>();
     ASSERT_EQ(r->lstResults->count(), 6 * 60);
-    QTemporaryDir out;
-    const QString pdf = out.path() + "/ratings.pdf";
-    testsupport::writeFile(pdf, "old printout");
-    s.sink.messages.clear();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        const testsupport::FileSizeLimit full(4096);
-        EXPECT_FALSE(r->PrintOn(printer));
-    }
-    ASSERT_EQ(s.sink.messages.size(), 1u);
-    const QString m = s.sink.messages[0].text;
-    EXPECT_TRUE(m.startsWith("An error (the PDF file \"" + pdf + "\" could not be written: ")) << m.toStdString();
-    EXPECT_TRUE(m.contains("is the disk full?")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith(") has occurred while printing.")) << m.toStdString();
-    EXPECT_EQ(testsupport::readFile(pdf), QByteArray("old printout"));
+    ratingwindowtest::expectFullDiskPrintoutNamesTheFile(s, "ratings.pdf",
+                                                         [r](QPrinter &printer) { return r->PrintOn(printer); });
 }

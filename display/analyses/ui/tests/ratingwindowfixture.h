@@ -1,7 +1,7 @@
 #pragma once
 // What the rating and tracking window tests share: the search's session on the sample data set
 // (House 103: 60 legislators, 80 roll calls), the rating and tracking windows registered as
-// the list window's neighbour, and PDF text.
+// the list window's neighbour, PDF text and a printout on a full disk.
 
 #include "analyses/ui/frmRating.h"
 #include "analyses/ui/frmResults.h"
@@ -10,11 +10,18 @@
 #include "analyses/ui/ratingandtracking.h"
 #include "analyses/ui/resultlist.h"
 #include "browse/ui/tests/windowfixture.h"
+#include "core/ui/frmWait.h"
+#include "testsupport.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace ratingwindowtest {
 
@@ -82,6 +89,32 @@ inline QStringList pdfLines(const QString &pdf) {
             out << s;
     }
     return out;
+}
+
+// A printout of several pages to a PDF file on a disk that fills after the first of them: it
+// fails between pages, the message names the file and the likely cause, the old file keeps its
+// bytes, no temporary file is left and the wait window is gone.
+template <class Print>
+void expectFullDiskPrintoutNamesTheFile(Session &s, const QString &fileName, Print printOn) {
+    QTemporaryDir out;
+    const QString pdf = out.path() + "/" + fileName;
+    testsupport::writeFile(pdf, "old printout");
+    s.sink.messages.clear();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const testsupport::FileSizeLimit full(4096);
+        EXPECT_FALSE(printOn(printer));
+    }
+    ASSERT_EQ(s.sink.messages.size(), 1u);
+    const QString m = s.sink.messages[0].text;
+    EXPECT_TRUE(m.startsWith("An error (the PDF file \"" + pdf + "\" could not be written: the printer cannot start page "))
+        << m.toStdString();
+    EXPECT_TRUE(m.endsWith(" (is the disk full?)) has occurred while printing.")) << m.toStdString();
+    EXPECT_EQ(testsupport::readFile(pdf), QByteArray("old printout"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{fileName}) << "a temporary file was left";
+    EXPECT_FALSE(Form<frmWait>()->isVisible());
 }
 
 } // namespace ratingwindowtest

@@ -346,23 +346,6 @@ TEST(TrackingResults, AManyPagePrintoutOnAFullDiskNamesTheFile) {
     w->btnStart_Click();
     frmTrackRes *r = Form<frmTrackRes>();
     ASSERT_EQ(r->lstTrackRes->count(), 60 * 9 - 1); // about ten pages
-    QTemporaryDir out;
-    const QString pdf = out.path() + "/track.pdf";
-    testsupport::writeFile(pdf, "old printout");
-    s.sink.messages.clear();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        const testsupport::FileSizeLimit full(4096);
-        EXPECT_FALSE(r->PrintOn(printer));
-    }
-    ASSERT_EQ(s.sink.messages.size(), 1u);
-    const QString m = s.sink.messages[0].text;
-    EXPECT_TRUE(m.startsWith("An error (the PDF file \"" + pdf + "\" could not be written: ")) << m.toStdString();
-    EXPECT_TRUE(m.contains("is the disk full?")) << m.toStdString();
-    EXPECT_TRUE(m.endsWith(") has occurred while printing.")) << m.toStdString();
-    EXPECT_EQ(testsupport::readFile(pdf), QByteArray("old printout"));
-    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"track.pdf"}) << "a temporary file was left";
-    EXPECT_FALSE(Form<frmWait>()->isVisible());
+    ratingwindowtest::expectFullDiskPrintoutNamesTheFile(s, "track.pdf",
+                                                         [r](QPrinter &printer) { return r->PrintOn(printer); });
 }
