@@ -4,7 +4,6 @@
 #include "analyses/attachstate.h"
 #include "analyses/attachtext.h"
 #include "analyses/ui/analyseshelp.h"
-#include "analyses/ui/bringforward.h"
 #include "analyses/wavheader.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/help.h"
@@ -222,7 +221,7 @@ void frmAttach::OpenTextAttachment(const attach::Owner &owner) {
     other->hide();
     used->show();
     markTextUnchanged();
-    BringForward(this);
+    dialogs::ShowInFront(this);
 }
 
 void frmAttach::OpenPictureAttachment(const attach::Owner &owner) {
@@ -232,7 +231,7 @@ void frmAttach::OpenPictureAttachment(const attach::Owner &owner) {
     showFrame(fraPicture);
     fraPicture->setTitle(attach::caption(owner, attach::Medium::Picture));
     loadPicture(attach::fileName(owner, attach::Medium::Picture));
-    BringForward(this);
+    dialogs::ShowInFront(this);
 }
 
 void frmAttach::OpenAudioAttachment(const attach::Owner &owner) {
@@ -263,7 +262,7 @@ void frmAttach::OpenAudioAttachment(const attach::Owner &owner) {
     hsbAudio->setValue(0);
     btnPlay->setEnabled(true);
     btnStop->setEnabled(true);
-    BringForward(this);
+    dialogs::ShowInFront(this);
 }
 
 // ---- Picture

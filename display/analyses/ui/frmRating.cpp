@@ -1,7 +1,6 @@
 #include "frmRating.h"
 
 #include "analyseshelp.h"
-#include "bringforward.h"
 #include "frmResults.h"
 #include "ratingwindows.h"
 #include "tabcolumns.h"
@@ -170,6 +169,6 @@ void frmRating::btnOK_Click() {
     if (fresh)
         results->Form_Load();
     else
-        BringForward(results, false); // the run's figures in sight, this window keeps the focus
+        dialogs::ShowInFront(results, false); // the run's figures in sight, this window keeps the focus
     results->addRun(std::move(run));
 }

@@ -1,7 +1,6 @@
 #include "frmTrack.h"
 
 #include "analyseshelp.h"
-#include "bringforward.h"
 #include "frmTrackRes.h"
 #include "ratingwindows.h"
 #include "tabcolumns.h"
@@ -112,6 +111,6 @@ void frmTrack::TrackLegislators() {
     if (fresh)
         results->Form_Load();
     else
-        BringForward(results, false); // the run's counts in sight, this window keeps the focus
+        dialogs::ShowInFront(results, false); // the run's counts in sight, this window keeps the focus
     results->addRun(std::move(run));
 }

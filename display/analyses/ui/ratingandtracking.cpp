@@ -1,9 +1,9 @@
 #include "ratingandtracking.h"
 
-#include "bringforward.h"
 #include "frmRating.h"
 #include "frmTrack.h"
 
+#include "core/ui/dialogs.h"
 #include "core/ui/windowregistry.h"
 
 void RatingAndTracking::showRating() {
@@ -13,7 +13,7 @@ void RatingAndTracking::showRating() {
         w->Form_Load();
         return;
     }
-    BringForward(w);
+    dialogs::ShowInFront(w);
 }
 
 void RatingAndTracking::showTrack(bool isHouse, const std::vector<int> &congresses, const std::vector<TrackedLine> &lines) {
@@ -28,5 +28,5 @@ void RatingAndTracking::showTrack(bool isHouse, const std::vector<int> &congress
     w->fill(std::move(sheet));
     if (fresh)
         w->Form_Load();
-    BringForward(w);
+    dialogs::ShowInFront(w);
 }

@@ -183,22 +183,15 @@ void frmSelectSearch::showChamberList() {
         FillSenateList();
 }
 
-void frmSelectSearch::optNone_Click() {
+void frmSelectSearch::useBothLists() {
     showChamberList();
     enableLists(true, true);
 }
-void frmSelectSearch::optClausen_Click() {
-    showChamberList();
-    enableLists(true, true);
-}
-void frmSelectSearch::optPeltzman_Click() {
-    showChamberList();
-    enableLists(true, true);
-}
-void frmSelectSearch::optKeyword_Click() {
-    showChamberList();
-    enableLists(true, true);
-}
+
+void frmSelectSearch::optNone_Click() { useBothLists(); }
+void frmSelectSearch::optClausen_Click() { useBothLists(); }
+void frmSelectSearch::optPeltzman_Click() { useBothLists(); }
+void frmSelectSearch::optKeyword_Click() { useBothLists(); }
 void frmSelectSearch::optBookmark_Click() { enableLists(false, false); }
 
 void frmSelectSearch::optIssue_Click() {

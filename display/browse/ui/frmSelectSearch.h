@@ -72,6 +72,7 @@ private:
     void FillSenateList();
     void enableLists(bool house, bool senate);
     void showChamberList();
+    void useBothLists(); // a way that searches the Congresses chosen in either list
 
     // The three steps of Start. The way chosen by the options (and the subject-scheme flags);
     // then its dialog: the subjects of a code scheme, or the keywords (false when the code file

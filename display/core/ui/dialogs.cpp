@@ -95,10 +95,17 @@ void CentreOnScreen(QWidget *w) {
             area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
 
-void ShowInFront(QWidget *w) {
+void ShowInFront(QWidget *w, bool activate) {
+    if (w->isMinimized()) {
+        Qt::WindowStates state = w->windowState() & ~Qt::WindowMinimized;
+        if (activate)
+            state |= Qt::WindowActive;
+        w->setWindowState(state);
+    }
     w->show();
     w->raise();
-    w->activateWindow();
+    if (activate)
+        w->activateWindow();
 }
 
 void FitToScreen(QWidget *w) {

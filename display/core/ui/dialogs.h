@@ -58,9 +58,11 @@ constexpr int Twips(int twips) { return (twips + 7) / 15; }
 // than that area keeps its title bar and menus on the screen: its frame starts at the area's top
 // left corner instead.
 void CentreOnScreen(QWidget *w);
-// Shows a modeless window, loading it if needed, in front of the others and active: a window
-// already open behind another comes forward instead of staying hidden.
-void ShowInFront(QWidget *w);
+// Shows a modeless window, loading it if needed, in front of the others: a window already open
+// behind another, or minimized by the user, comes forward instead of staying hidden (showing a
+// minimized window alone leaves it minimized). With `activate` it also takes the focus; without,
+// the caller keeps it (a window that shows a run's results beside the one that ran it).
+void ShowInFront(QWidget *w, bool activate = true);
 // Shrinks a resizable window whose frame would not fit the available area of its screen, so that
 // its menus and toolbar stay reachable on a small screen; a window that fits is left as it is.
 void FitToScreen(QWidget *w);

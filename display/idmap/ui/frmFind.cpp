@@ -135,14 +135,19 @@ void frmFind::rebuildList() {
         if (gFindOnIdMap && FormLoaded<frmIdeological>()) {
             // The ideological map's own drawing: the shared table may hold the geographic
             // map's, of another roll call or Congress, when that map has drawn since.
-            for (const PlotRow &p : Form<frmIdeological>()->plot().plotted)
-                m_rows.push_back({p.label, p.record, p.colour, p.cls});
+            m_rows = Form<frmIdeological>()->plot().plotted;
         } else {
             const ColourScheme colours = ColourScheme::fromPrefs(gPrefs);
-            for (int k = 1; k <= gPlottedCount; ++k)
-                m_rows.push_back({gPlotted[k].label, gPlotted[k].record, gPlotted[k].colour, plottedClass(k, colours)});
+            for (int k = 1; k <= gPlottedCount; ++k) {
+                PlotRow r;
+                r.label = gPlotted[k].label;
+                r.record = gPlotted[k].record;
+                r.colour = gPlotted[k].colour;
+                r.cls = plottedClass(k, colours);
+                m_rows.push_back(std::move(r));
+            }
         }
-        for (const Row &r : m_rows)
+        for (const PlotRow &r : m_rows)
             lstFind->addItem(codepage::toUnicode(r.label));
         lblFirst->setVisible(!gFindOnIdMap);
     }
@@ -195,7 +200,7 @@ void frmFind::FindOnIdMap() {
     const int n = row + 1;
     if (n > static_cast<int>(m_rows.size()) || !FormLoaded<frmIdeological>())
         return;
-    const Row &chosen = m_rows[size_t(n - 1)];
+    const PlotRow &chosen = m_rows[size_t(n - 1)];
     if (chosen.cls == MapClass::NotVoting)
         return;
     try {

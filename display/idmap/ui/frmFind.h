@@ -5,9 +5,8 @@
 // call; a blink stops when its map goes away.
 
 #include "blink.h"
-#include "mapclass.h"
+#include "plot.h"
 
-#include <QByteArray>
 #include <QDialog>
 
 #include <vector>
@@ -61,19 +60,12 @@ private:
     void DrawCityMarks(int colourNumber);
     void stopBlink(bool restore);
 
-    // A line of the list as the drawing gave it. The list keeps its own copy: the shared table
-    // holds whatever map drew last, and the other map may draw another roll call (or Congress)
-    // while this list is open.
-    struct Row {
-        QByteArray label;
-        int record = 0;
-        int colour = 0;
-        idmap::MapClass cls = idmap::MapClass::NotVoting;
-    };
-
     bool m_mode = false;
     bool m_listIsGis = false;
-    std::vector<Row> m_rows; // the lines of the list (not the GIS map's)
+    // The rows of the drawing the list names (not the GIS map's), in its own copy: the shared
+    // table holds whatever map drew last, and the other map may draw another roll call (or
+    // Congress) while this list is open.
+    std::vector<idmap::PlotRow> m_rows;
     // The Congress and chamber of the drawing the list names: Start reads their legislator
     // file even after a search has moved gCongress and gIsHouse to another Congress.
     int m_congress = 0;

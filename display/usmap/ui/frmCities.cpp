@@ -109,11 +109,9 @@ void frmCities::DrawCityInsets(int congress) {
         ShowMessage(QString::fromLatin1(messages::kProgramTitle), w);
     if (!d.error.isEmpty())
         ShowError(d.error);
-    if ((!d.warnings.isEmpty() || !d.error.isEmpty()) && isVisible()) {
-        // The box gave the focus back to the map it was opened over; the insets stay in front.
-        raise();
-        activateWindow();
-    }
+    // The box gave the focus back to the map it was opened over; the insets stay in front.
+    if ((!d.warnings.isEmpty() || !d.error.isEmpty()) && isVisible())
+        dialogs::ShowInFront(this);
 }
 
 void frmCities::Form_MouseDown(QPointF pixel) { lbltest->setText(usmap::pressText(m_raster.view(), pixel)); }

@@ -609,10 +609,8 @@ void frmUSMap::comeBackOnTop() {
     // the user asked for would stay hidden behind it. Called once the drawing and its wait window
     // are done, so nothing takes the focus after it.
     mBoxShown = false;
-    if (!isVisible())
-        return;
-    raise();
-    activateWindow();
+    if (isVisible())
+        dialogs::ShowInFront(this);
 }
 
 void frmUSMap::SetupMapScale() {
